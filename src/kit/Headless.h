@@ -1,0 +1,59 @@
+// Controls of the headless backend, for tests and benchmarks: the screen in
+// memory, scripted keyboard and joypads, and the record of sound calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit::headless {
+
+// ---- Screen ----
+// The back buffer's pixel as 0x00RRGGBB (0 outside the screen).
+std::uint32_t pixel(int x, int y);
+// The picture shown by the latest present (0x00RRGGBB, row by row).
+const std::vector<std::uint32_t>& presentedFrame();
+int screenWidth();
+int screenHeight();
+// Presents made since start.
+long presentCount();
+
+// ---- Messages ----
+// The next processMessages returns -1.
+void requestQuit();
+
+// ---- Keyboard and joypads ----
+// Sets one key code (0..255) down or up.
+void setKey(int code, bool down);
+void releaseAllKeys();
+// Makes joystick id (0..3) exist (present) or not; probing it at start
+// follows this. answers: whether its polls succeed from now on.
+void setJoypad(int id, bool present, bool answers = true);
+// The mask the kit reports for joystick id (kit pad number id + 1).
+void setJoypadMask(int id, int mask);
+// How many joystick ids the system supports (default 16).
+void setJoypadSlots(int slots);
+
+// ---- Clock ----
+// The tick count is a counter that tests may set; waits advance it.
+void setTickCount(std::uint32_t ms);
+
+// ---- Sound ----
+// One recorded sound call. op: "load", "streaming", "volume", "play", "stop".
+struct SoundCall {
+    std::string op;
+    int handle = -1;     // the handle the call concerned (the new one for "load")
+    int value = 0;       // buffers, streaming flag, volume or play type
+    std::string path;    // for "load"
+};
+const std::vector<SoundCall>& soundCalls();
+void clearSoundCalls();
+// Files that fail to load as sounds when their path contains this text
+// (empty: a load fails only when the file is missing).
+void setFailingSoundPath(const std::string& part);
+
+// ---- Log ----
+// Every line the kit logged since start (whether or not "Log.txt" is on).
+const std::vector<std::string>& logLines();
+
+}  // namespace kit::headless

@@ -1,0 +1,32 @@
+#include "scenes/SceneFactory.h"
+
+#include "shell/Mode.h"
+#include "shell/SceneId.h"
+
+namespace {
+
+using Maker = Mode* (*)();
+
+template <class Scene>
+Mode* make() {
+    return new Scene();
+}
+
+// One entry per SceneId; a scene not built yet stands in as the base Mode.
+constexpr Maker kMakers[6] = {
+    make<Mode>,  // Logo
+    make<Mode>,  // Title
+    make<Mode>,  // Option
+    make<Mode>,  // ScoreDisplay
+    make<Mode>,  // SoloPlay
+    make<Mode>,  // MultiPlay
+};
+
+}  // namespace
+
+Mode* createScene(int sceneId) {
+    if (sceneId < 0 || sceneId >= 6) {
+        return new Mode();
+    }
+    return kMakers[sceneId]();
+}

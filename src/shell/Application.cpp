@@ -1,0 +1,145 @@
+#include "shell/Application.h"
+
+#include <cstdlib>
+
+#include "kit/Kit.h"
+#include "kit/Profile.h"
+#include "shell/Mode.h"
+#include "shell/SceneId.h"
+#include "shell/Sound.h"
+#include "shell/Text.h"
+
+bool windowFullScreen = false;
+int windowZoom = 0;
+
+namespace {
+
+constexpr const char* kSettingsPath = "./setting.ini";
+
+struct ImageFile {
+    ImageId slot;
+    const char* path;
+};
+
+// Loaded in this order at start.
+constexpr ImageFile kImageFiles[] = {
+    {ImageId::Rank, "./image/rank.bmp"},       {ImageId::Blank, "./image/blank.bmp"},
+    {ImageId::Font, "./image/font.bmp"},       {ImageId::FontEx, "./image/font_ex.bmp"},
+    {ImageId::Blocks, "./image/blocks.bmp"},   {ImageId::Logo, "./image/logo.bmp"},
+    {ImageId::Title, "./image/title.bmp"},     {ImageId::Words, "./image/words.bmp"},
+    {ImageId::Frame, "./image/frame.bmp"},     {ImageId::FontBig, "./image/font_big.bmp"},
+    {ImageId::WhiteFont, "./image/whitefont.bmp"}, {ImageId::FontGray, "./image/font_gray.bmp"},
+    {ImageId::LogoBg, "./image/logobg.bmp"},   {ImageId::ScoreBg, "./image/scorebg.bmp"},
+    {ImageId::Font16, "./image/font16.bmp"},   {ImageId::Multi, "./image/multi.bmp"},
+    {ImageId::Bg00, "./image/bg00.bmp"},       {ImageId::Bg01, "./image/bg01.bmp"},
+    {ImageId::Bg02, "./image/bg02.bmp"},       {ImageId::Bg03, "./image/bg03.bmp"},
+    {ImageId::Bg04, "./image/bg04.bmp"},       {ImageId::Bg05, "./image/bg05.bmp"},
+    {ImageId::Bg06, "./image/bg06.bmp"},       {ImageId::Bg07, "./image/bg07.bmp"},
+    {ImageId::Bg08, "./image/bg08.bmp"},       {ImageId::Bg09, "./image/bg09.bmp"},
+    {ImageId::Bg10, "./image/bg10.bmp"},       {ImageId::Bg11, "./image/bg11.bmp"},
+};
+static_assert(sizeof kImageFiles / sizeof kImageFiles[0] == 28, "28 images are loaded");
+
+// A window setting: text of at most 9 characters, then atoi.
+int readWindowValue(const char* key) {
+    char text[10];
+    kit::profileString("Window", key, "", text, sizeof text, kSettingsPath);
+    return std::atoi(text);
+}
+
+}  // namespace
+
+Application::Application(SceneMaker makeScene)
+    : graphics(), currentMode(nullptr), input(), images{}, sceneRequest(0), currentScene(-1),
+      makeScene_(makeScene) {
+    for (int& handle : images) {
+        handle = -1;
+    }
+    sceneRequest = static_cast<int>(SceneId::Logo);
+    currentScene = -1;
+    currentMode = new Mode();
+    currentMode->init(&sceneRequest, &graphics, images, &input);
+    graphics.init(windowFullScreen, windowZoom, 320, 240);
+    for (const ImageFile& file : kImageFiles) {
+        images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
+    }
+    drawText(8, 8, &graphics, images[img(ImageId::Font)], "Now Loading...");
+    graphics.endFrame();
+}
+
+Application::~Application() { delete currentMode; }
+
+void Application::runFrame() {
+    graphics.beginFrame(1);
+    input.update();
+    if (sceneRequest != currentScene) {
+        switchScene();
+    }
+    currentScene = sceneRequest;
+    currentMode->update();
+    graphics.endFrame();
+}
+
+void Application::switchScene() {
+    delete currentMode;
+    currentMode = makeScene_ != nullptr ? makeScene_(sceneRequest) : nullptr;
+    if (currentMode == nullptr) {
+        currentMode = new Mode();
+    }
+    currentMode->init(&sceneRequest, &graphics, images, &input);
+}
+
+void readWindowSettings() {
+    windowFullScreen = readWindowValue("FullScreen") != 0;
+    windowZoom = readWindowValue("Zoom");
+}
+
+int runGame(SceneMaker makeScene) {
+    readWindowSettings();
+    kit::waitMilliseconds(250);
+    int exitCode = 0;
+    {
+        Application gctrl(makeScene);
+        if (!kit::isStarted()) {
+            // The kit could not start (no display, or another copy runs); the
+            // kit has said why on standard error.
+            exitCode = 1;
+        } else {
+            loadSounds();
+            while (kit::processMessages() != -1) {
+                gctrl.runFrame();
+            }
+        }
+        kit::end();
+    }
+    return exitCode;
+}
+
+int resizeWindowForClient(void* window, int clientWidth, int clientHeight, int newWidth, int newHeight) {
+    // The kit sizes its own window from "Zoom"; there is no platform window
+    // to move here, so this keeps only its result.
+    (void)window;
+    (void)clientWidth;
+    (void)clientHeight;
+    (void)newWidth;
+    (void)newHeight;
+    return 0;
+}
+
+int countFramesPerSecond() {
+    static int count = 0;
+    static int result = 0;
+    static unsigned int lastSecond = 0;
+    static bool started = false;
+    unsigned int second = kit::tickCount() / 1000;
+    if (!started) {
+        started = true;
+        lastSecond = second;
+    } else if (second != lastSecond) {
+        lastSecond = second;
+        result = count;
+        count = 0;
+    }
+    count += 1;
+    return result;
+}

@@ -1,0 +1,50 @@
+// The one application object: owns the drawing object, the input object,
+// the image table and the running scene, and runs one frame at a time.
+#pragma once
+
+#include "shell/Graphics.h"
+#include "shell/ImageId.h"
+#include "shell/Input.h"
+
+class Mode;
+
+// Creates the scene of a SceneId. The entry point hands the scenes' own
+// factory to the Application; without one every number creates the base Mode.
+using SceneMaker = Mode* (*)(int sceneId);
+
+// The two window settings as the entry point read them.
+extern bool windowFullScreen;
+extern int windowZoom;
+
+class Application {
+public:
+    explicit Application(SceneMaker makeScene = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void runFrame();
+    void switchScene();
+
+    Graphics graphics;
+    Mode* currentMode;
+    Input input;
+    int images[kImageTableSize];
+    int sceneRequest;
+    int currentScene;
+
+private:
+    SceneMaker makeScene_;
+};
+
+// Reads "FullScreen" and "Zoom" of section "Window" into the two settings.
+void readWindowSettings();
+// The entry point's whole run: the window settings, the 250 ms wait, the
+// Application, the sounds, the frame loop until quit, the end. Returns the
+// exit code.
+int runGame(SceneMaker makeScene);
+
+// Resizes a window so that its client area gets the new size; nothing calls it.
+int resizeWindowForClient(void* window, int clientWidth, int clientHeight, int newWidth, int newHeight);
+// Calls counted per second of the tick count; nothing calls it.
+int countFramesPerSecond();
