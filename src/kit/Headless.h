@@ -2,6 +2,7 @@
 // memory, scripted keyboard and joypads, and the record of sound calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +18,17 @@ int screenWidth();
 int screenHeight();
 // Presents made since start.
 long presentCount();
+// Image handles alive now (loaded images and cuts not yet deleted).
+std::size_t liveImageHandles();
 
 // ---- Messages ----
-// The next processMessages returns -1.
+// The next processMessages returns -1, and every one after it until the end.
 void requestQuit();
+
+// ---- One copy at a time ----
+// Headless starts take the program's lock file in the working directory
+// only when asked (tests run many copies at once); reset by end().
+void useInstanceLock(bool on);
 
 // ---- Keyboard and joypads ----
 // Sets one key code (0..255) down or up.
@@ -42,9 +50,9 @@ void setTickCount(std::uint32_t ms);
 // One recorded sound call. op: "load", "streaming", "volume", "play", "stop".
 struct SoundCall {
     std::string op;
-    int handle = -1;     // the handle the call concerned (the new one for "load")
-    int value = 0;       // buffers, streaming flag, volume or play type
-    std::string path;    // for "load"
+    int handle = -1;   // the handle the call concerned (the new one for "load")
+    int value = 0;     // buffers, streaming flag, volume or play type
+    std::string path;  // for "load"
 };
 const std::vector<SoundCall>& soundCalls();
 void clearSoundCalls();

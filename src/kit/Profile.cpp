@@ -1,16 +1,303 @@
-// Placeholder settings reader: every key missing.
 #include "kit/Profile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace kit {
-int profileInt(const char*, const char*, int def, const char*) { return def; }
-int profileString(const char*, const char*, const char* def, char* buffer, int size, const char*) {
-    if (size <= 0) return 0;
-    std::strncpy(buffer, def ? def : "", size - 1);
-    buffer[size - 1] = '\0';
-    return static_cast<int>(std::strlen(buffer));
+
+namespace {
+
+// Settings files are small; more than this is not a settings file. Reads
+// look at this much only, and writes refuse a larger file rather than cut
+// it short.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+struct FileText {
+    bool exists = false;
+    bool tooLarge = false;
+    std::string text;
+};
+
+FileText readBounded(const char* path) {
+    FileText result;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return result;
+    }
+    result.exists = true;
+    char chunk[8192];
+    while (result.text.size() <= kMaxFileBytes) {
+        std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        if (got == 0) {
+            break;
+        }
+        result.text.append(chunk, got);
+    }
+    std::fclose(file);
+    if (result.text.size() > kMaxFileBytes) {
+        result.tooLarge = true;
+        result.text.resize(kMaxFileBytes);
+    }
+    return result;
 }
-bool writeProfileString(const char*, const char*, const char*, const char*) { return false; }
-bool writeFileAtomically(const std::string&, const std::string&) { return false; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string trim(const std::string& s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && isBlank(s[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(s[end - 1])) {
+        --end;
+    }
+    return s.substr(begin, end - begin);
+}
+
+bool sameName(const std::string& a, const char* b) {
+    std::size_t n = std::strlen(b);
+    if (a.size() != n) {
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') {
+            x = static_cast<char>(x - 'A' + 'a');
+        }
+        if (y >= 'A' && y <= 'Z') {
+            y = static_cast<char>(y - 'A' + 'a');
+        }
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One line of the file, as it stands (without its line ending).
+struct Line {
+    std::string text;
+    bool isSection = false;
+    std::string name;  // section name, or key name of a key line
+    bool isKey = false;
+    std::string value;
+};
+
+Line parseLine(const std::string& raw) {
+    Line line;
+    line.text = raw;
+    std::string t = trim(raw);
+    if (!t.empty() && t[0] == '[') {
+        std::size_t close = t.find(']');
+        line.isSection = true;
+        line.name = trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        return line;
+    }
+    if (t.empty() || t[0] == ';') {
+        return line;
+    }
+    std::size_t eq = t.find('=');
+    if (eq == std::string::npos) {
+        return line;
+    }
+    line.isKey = true;
+    line.name = trim(t.substr(0, eq));
+    line.value = trim(t.substr(eq + 1));
+    return line;
+}
+
+std::vector<Line> splitLines(const std::string& text, std::string* lineEnd) {
+    std::vector<Line> lines;
+    if (lineEnd != nullptr) {
+        *lineEnd = "\n";
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::size_t stop = nl == std::string::npos ? text.size() : nl;
+        std::size_t contentEnd = stop;
+        if (contentEnd > start && text[contentEnd - 1] == '\r') {
+            --contentEnd;
+            if (lineEnd != nullptr && lines.empty()) {
+                *lineEnd = "\r\n";
+            }
+        }
+        lines.push_back(parseLine(text.substr(start, contentEnd - start)));
+        if (nl == std::string::npos) {
+            break;
+        }
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// The value of key in section (first match), if there is one.
+bool findValue(const std::vector<Line>& lines, const char* section, const char* key, std::string& value) {
+    bool inSection = false;
+    for (const Line& line : lines) {
+        if (line.isSection) {
+            inSection = sameName(line.name, section);
+        } else if (inSection && line.isKey && sameName(line.name, key)) {
+            value = line.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool lookUp(const char* section, const char* key, const char* path, std::string& value) {
+    if (section == nullptr || key == nullptr || path == nullptr) {
+        return false;
+    }
+    FileText file = readBounded(path);
+    if (!file.exists) {
+        return false;
+    }
+    return findValue(splitLines(file.text, nullptr), section, key, value);
+}
+
+}  // namespace
+
+int profileInt(const char* section, const char* key, int def, const char* path) {
+    std::string value;
+    if (!lookUp(section, key, path, value) || value.empty()) {
+        return def;
+    }
+    // Leading digits with an optional sign, as atoi, held to int's range.
+    errno = 0;
+    long number = std::strtol(value.c_str(), nullptr, 10);
+    if (number > INT_MAX) {
+        return INT_MAX;
+    }
+    if (number < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(number);
+}
+
+int profileString(const char* section, const char* key, const char* def, char* buffer, int size,
+                  const char* path) {
+    if (buffer == nullptr || size <= 0) {
+        return 0;
+    }
+    std::string value;
+    if (!lookUp(section, key, path, value)) {
+        value = def != nullptr ? def : "";
+    }
+    std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
+    // A value with a zero byte in it ends there, as a C string does.
+    std::size_t zero = value.find('\0');
+    if (zero != std::string::npos && zero < n) {
+        n = zero;
+    }
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+bool writeProfileString(const char* section, const char* key, const char* value, const char* path) {
+    if (section == nullptr || key == nullptr || value == nullptr || path == nullptr) {
+        return false;
+    }
+    FileText file = readBounded(path);
+    if (file.tooLarge) {
+        return false;
+    }
+    std::string lineEnd;
+    std::vector<Line> lines = splitLines(file.text, &lineEnd);
+    std::string entry = std::string(key) + "=" + value;
+
+    int sectionLine = -1;
+    int lastInSection = -1;  // last non-blank line of the section
+    int keyLine = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const Line& line = lines[i];
+        if (line.isSection) {
+            if (sectionLine >= 0) {
+                break;
+            }
+            if (sameName(line.name, section)) {
+                sectionLine = i;
+                lastInSection = i;
+            }
+            continue;
+        }
+        if (sectionLine < 0) {
+            continue;
+        }
+        if (!trim(line.text).empty()) {
+            lastInSection = i;
+        }
+        if (line.isKey && sameName(line.name, key)) {
+            keyLine = i;
+            break;
+        }
+    }
+
+    if (keyLine >= 0) {
+        // Keep the key as it is spelled in the file; replace its value.
+        lines[keyLine].text = lines[keyLine].name + "=" + value;
+    } else if (sectionLine >= 0) {
+        lines.insert(lines.begin() + lastInSection + 1, parseLine(entry));
+    } else {
+        if (!lines.empty() && !trim(lines.back().text).empty()) {
+            lines.push_back(parseLine(""));
+        }
+        lines.push_back(parseLine("[" + std::string(section) + "]"));
+        lines.push_back(parseLine(entry));
+    }
+
+    std::string text;
+    for (const Line& line : lines) {
+        text += line.text;
+        text += lineEnd;
+    }
+    return writeFileAtomically(path, text);
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& text) {
+    std::string temp = path + ".XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        return false;
+    }
+    // The new file keeps the old one's permissions; a new one gets 0644.
+    struct stat old {};
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    const char* data = text.data();
+    std::size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t wrote = ::write(fd, data, left);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            ok = false;
+            break;
+        }
+        data += wrote;
+        left -= static_cast<std::size_t>(wrote);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(name.data(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(name.data());
+    }
+    return ok;
+}
+
 }  // namespace kit

@@ -1,0 +1,224 @@
+#include "kit/BmpDecoder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace kit {
+
+namespace {
+
+constexpr std::size_t kFileHeaderBytes = 14;
+constexpr std::uint32_t kRgb = 0;
+constexpr std::uint32_t kBitFields = 3;
+
+// Little-endian reads from a span whose bounds are checked by the caller.
+std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t u32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::int32_t i32(const std::uint8_t* p) { return static_cast<std::int32_t>(u32(p)); }
+
+std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return (r << 16) | (g << 8) | b; }
+
+// One colour channel described by a bit mask, widened or narrowed to 8 bits.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    int bits = 0;
+
+    explicit Channel(std::uint32_t m) : mask(m) {
+        if (mask == 0) {
+            return;
+        }
+        while (((mask >> shift) & 1u) == 0) {
+            ++shift;
+        }
+        while (bits < 32 - shift && ((mask >> (shift + bits)) & 1u) != 0) {
+            ++bits;
+        }
+    }
+    std::uint32_t read(std::uint32_t pixel) const {
+        if (bits == 0) {
+            return 0;
+        }
+        std::uint32_t value = (pixel & mask) >> shift;
+        if (bits >= 8) {
+            return value >> (bits - 8);
+        }
+        return value * 255u / ((1u << bits) - 1u);
+    }
+};
+
+}  // namespace
+
+bool BmpDecoder::decode(const std::uint8_t* data, std::size_t size, Surface& out, std::string& error) {
+    if (size < kFileHeaderBytes + 4 || data[0] != 'B' || data[1] != 'M') {
+        error = "not a BMP file";
+        return false;
+    }
+    std::uint32_t pixelOffset = u32(data + 10);
+    std::uint32_t headerSize = u32(data + kFileHeaderBytes);
+    if (headerSize != 12 && headerSize < 40) {
+        error = "unknown BMP header size " + std::to_string(headerSize);
+        return false;
+    }
+    if (headerSize > size - kFileHeaderBytes) {
+        error = "truncated header";
+        return false;
+    }
+    const std::uint8_t* h = data + kFileHeaderBytes;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int bitsPerPixel = 0;
+    std::uint32_t compression = kRgb;
+    std::uint32_t paletteUsed = 0;
+    std::size_t paletteEntryBytes = 4;
+    std::size_t paletteOffset = kFileHeaderBytes + headerSize;
+    std::uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    bool topDown = false;
+    if (headerSize == 12) {
+        width = u16(h + 4);
+        height = u16(h + 6);
+        bitsPerPixel = u16(h + 10);
+        paletteEntryBytes = 3;
+    } else {
+        width = i32(h + 4);
+        height = i32(h + 8);
+        bitsPerPixel = u16(h + 14);
+        compression = u32(h + 16);
+        paletteUsed = u32(h + 32);
+        if (compression == kBitFields) {
+            if (headerSize >= 52) {
+                masks[0] = u32(h + 40);
+                masks[1] = u32(h + 44);
+                masks[2] = u32(h + 48);
+            } else {
+                if (paletteOffset + 12 > size) {
+                    error = "truncated colour masks";
+                    return false;
+                }
+                masks[0] = u32(data + paletteOffset);
+                masks[1] = u32(data + paletteOffset + 4);
+                masks[2] = u32(data + paletteOffset + 8);
+                paletteOffset += 12;
+            }
+        }
+    }
+    if (height < 0) {
+        topDown = true;
+        height = -height;
+    }
+    if (width <= 0 || height <= 0) {
+        error = "empty or negative picture size";
+        return false;
+    }
+    if (width * height > kMaxPixels) {
+        error = "picture too large";
+        return false;
+    }
+    if (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) {
+        error = "unsupported bit depth " + std::to_string(bitsPerPixel);
+        return false;
+    }
+    bool compressionOk = compression == kRgb || (compression == kBitFields && bitsPerPixel == 32);
+    if (!compressionOk) {
+        error = "unsupported compression " + std::to_string(compression);
+        return false;
+    }
+
+    std::vector<std::uint32_t> palette;
+    if (bitsPerPixel == 8) {
+        std::uint32_t count = paletteUsed == 0 ? 256u : paletteUsed;
+        if (count > 256u) {
+            error = "palette of " + std::to_string(count) + " colours";
+            return false;
+        }
+        if (paletteOffset > size || count * paletteEntryBytes > size - paletteOffset) {
+            error = "truncated palette";
+            return false;
+        }
+        palette.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint8_t* e = data + paletteOffset + i * paletteEntryBytes;
+            palette[i] = rgb(e[2], e[1], e[0]);
+        }
+    }
+
+    std::int64_t stride = ((width * bitsPerPixel + 31) / 32) * 4;
+    if (pixelOffset > size || stride * height > static_cast<std::int64_t>(size - pixelOffset)) {
+        error = "truncated pixel data";
+        return false;
+    }
+
+    Surface picture(static_cast<int>(width), static_cast<int>(height));
+    Channel red(masks[0]);
+    Channel green(masks[1]);
+    Channel blue(masks[2]);
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::uint8_t* src = data + pixelOffset + (topDown ? y : height - 1 - y) * stride;
+        std::uint32_t* dst = picture.row(static_cast<int>(y));
+        for (std::int64_t x = 0; x < width; ++x) {
+            switch (bitsPerPixel) {
+                case 8: {
+                    std::uint8_t index = src[x];
+                    if (index >= palette.size()) {
+                        error = "colour index " + std::to_string(index) + " outside the palette";
+                        return false;
+                    }
+                    dst[x] = palette[index];
+                    break;
+                }
+                case 24: {
+                    const std::uint8_t* p = src + x * 3;
+                    dst[x] = rgb(p[2], p[1], p[0]);
+                    break;
+                }
+                default: {
+                    std::uint32_t value = u32(src + x * 4);
+                    dst[x] = rgb(red.read(value), green.read(value), blue.read(value));
+                    break;
+                }
+            }
+        }
+    }
+    out = std::move(picture);
+    return true;
+}
+
+bool BmpDecoder::load(const char* path, Surface& out, std::string& error) {
+    if (path == nullptr) {
+        error = "no path";
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
+    if (!file) {
+        error = std::string("cannot open (") + std::strerror(errno) + ")";
+        return false;
+    }
+    // Read at most one byte past the limit, so an oversized file is told
+    // apart without reading all of it.
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[65536];
+    while (bytes.size() <= kMaxFileBytes) {
+        std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        if (got == 0) {
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file.get())) {
+        error = std::string("read error (") + std::strerror(errno) + ")";
+        return false;
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        error = "file too large";
+        return false;
+    }
+    return decode(bytes.data(), bytes.size(), out, error);
+}
+
+}  // namespace kit

@@ -1,0 +1,32 @@
+// The kit's log: every line is kept in memory (the tests read it) and, while
+// the log switch is on, written to "Log.txt" in the working directory and
+// flushed at once, so the file is complete even after a crash.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+class KitLog {
+public:
+    ~KitLog();
+    // Forgets earlier lines; with toFile, (re)creates the file at path.
+    // false when the file cannot be created (the memory log still works).
+    bool begin(bool toFile, const char* path);
+    void line(const std::string& text);
+    // Closes the file; the lines stay readable until the next begin.
+    void end();
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool writingFile() const { return file_ != nullptr; }
+
+private:
+    // The memory log keeps the first lines only, so a fault repeated every
+    // frame cannot grow it without end.
+    static constexpr std::size_t kMaxLines = 10000;
+    std::vector<std::string> lines_;
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace kit

@@ -1,0 +1,246 @@
+#include "kit/SdlVideo.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "kit/ColourDepth.h"
+#include "kit/KitLog.h"
+
+namespace kit {
+
+namespace {
+
+// Presents skipped before vsync is measured (the first ones may be slow),
+// and how many are measured.
+constexpr long kProbeSkip = 10;
+constexpr long kProbeFrames = 30;
+
+std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string text(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+}  // namespace
+
+SdlVideo::~SdlVideo() { close(); }
+
+bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
+    close();
+    config_ = config;
+    log_ = &log;
+    // The kit catches SIGINT and SIGTERM itself (SignalWatch).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    log.line(text("video driver: %s", driver ? driver : "none"));
+
+    int zoom = config.zoom();
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (!config.windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.screenWidth * zoom, config.screenHeight * zoom, flags);
+    if (window_ == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    log.line(text("window: %dx%d, %s, magnification %d", config.screenWidth * zoom,
+                  config.screenHeight * zoom, config.windowed ? "windowed" : "full screen",
+                  config.windowed ? zoom : 1));
+
+    int refresh = 0;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+        refresh = mode.refresh_rate;
+        log.line(text("display: %dx%d at %d Hz", mode.w, mode.h, mode.refresh_rate));
+    } else {
+        log.line("display: refresh rate unknown");
+    }
+    int rate = config.refreshRate > 0 ? config.refreshRate : 60;
+    bool displayAtRate = std::abs(refresh - rate) <= 1;
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Uint32 rendererFlags = config.softwareOnly() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (displayAtRate && !config.softwareOnly()) {
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (renderer_ == nullptr && !config.softwareOnly()) {
+        log.line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        close();
+        return false;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log.line(text("renderer: %s (%s%s)", info.name,
+                  (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
+                  vsync ? ", vsync" : ""));
+    // The 4:3 picture keeps square pixels: letterboxed in full screen,
+    // nearest filtering everywhere.
+    SDL_RenderSetLogicalSize(renderer_, config.screenWidth, config.screenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 config.screenWidth, config.screenHeight);
+    if (texture_ == nullptr) {
+        error = std::string("cannot create the screen texture: ") + SDL_GetError();
+        close();
+        return false;
+    }
+    if (reducesColourDepth(config.colourBits)) {
+        log.line(text("colour depth: %d bits", config.colourBits));
+    }
+
+    pacing_ = vsync ? Pacing::Vsync : Pacing::Deadlines;
+    if (vsync) {
+        log.line(text("pacing: vsync (display at %d Hz)", refresh));
+    } else {
+        log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", rate, refresh,
+                      config.softwareOnly() ? ", software renderer" : ""));
+    }
+    pacer_.reset(rate);
+    probing_ = vsync;
+    probeStart_ = 0;
+    focused_ = true;
+    quit_ = false;
+    presents_ = 0;
+    return true;
+}
+
+void SdlVideo::close() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void SdlVideo::present(const Surface& screen) {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    const std::uint32_t* pixels = screen.pixels().data();
+    if (reducesColourDepth(config_.colourBits)) {
+        reduced_.resize(screen.pixels().size());
+        reduceColourDepth(pixels, reduced_.data(), reduced_.size(), config_.colourBits);
+        pixels = reduced_.data();
+    }
+    SDL_UpdateTexture(texture_, nullptr, pixels, screen.width() * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    if (pacing_ == Pacing::Deadlines) {
+        pacer_.wait();
+    }
+    std::int64_t now = FramePacer::nowNanoseconds();
+    if (presents_ == 0) {
+        firstPresent_ = now;
+    }
+    lastPresent_ = now;
+    ++presents_;
+    if (probing_) {
+        checkVsyncHolds();
+    }
+}
+
+void SdlVideo::checkVsyncHolds() {
+    if (presents_ == kProbeSkip) {
+        probeStart_ = presents_;
+        probeStartTime_ = lastPresent_;
+        return;
+    }
+    if (presents_ < kProbeSkip + kProbeFrames) {
+        return;
+    }
+    probing_ = false;
+    double frameMs = static_cast<double>(lastPresent_ - probeStartTime_) / 1e6 / (presents_ - probeStart_);
+    int rate = config_.refreshRate > 0 ? config_.refreshRate : 60;
+    if (frameMs < 1000.0 / rate * 0.8) {
+        SDL_RenderSetVSync(renderer_, 0);
+        pacing_ = Pacing::Deadlines;
+        pacer_.reset(rate);
+        log_->line(text("pacing: vsync did not hold the rate (%.2f ms a frame); sleeping to 1/%d s deadlines",
+                        frameMs, rate));
+    }
+}
+
+double SdlVideo::averageRate() const {
+    if (presents_ < 2 || lastPresent_ <= firstPresent_) {
+        return 0.0;
+    }
+    return static_cast<double>(presents_ - 1) * 1e9 / static_cast<double>(lastPresent_ - firstPresent_);
+}
+
+void SdlVideo::pushQuit() {
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void SdlVideo::handle(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.type == SDL_QUIT) {
+        quit_ = true;
+    } else if (event.type == SDL_WINDOWEVENT && window_ != nullptr &&
+               event.window.windowID == SDL_GetWindowID(window_)) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused_ = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool SdlVideo::processMessages() {
+    SDL_Event event;
+    while (!quit_ && SDL_PollEvent(&event) != 0) {
+        handle(&event);
+    }
+    // Without focus the game pauses: block until focus returns or quit.
+    while (!quit_ && !focused_) {
+        if (SDL_WaitEvent(&event) == 0) {
+            break;
+        }
+        handle(&event);
+    }
+    // After a pause the pacer finds itself more than a frame late and
+    // starts its deadlines afresh, so no frames are rushed.
+    return quit_;
+}
+
+}  // namespace kit

@@ -1,0 +1,72 @@
+// The real screen over SDL2: the window, the renderer, a streaming texture
+// the back buffer is uploaded to, the pacing of presents to 60 frames a
+// second, and the window's messages (close, focus).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/FramePacer.h"
+#include "kit/KitConfig.h"
+#include "kit/Surface.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace kit {
+
+class KitLog;
+
+class SdlVideo {
+public:
+    enum class Pacing { Vsync, Deadlines };
+
+    ~SdlVideo();
+    // Starts SDL video and opens the window as config says; false with the
+    // reason in error. Start-up facts go to the log.
+    bool open(const KitConfig& config, KitLog& log, std::string& error);
+    void close();
+    bool isOpen() const { return window_ != nullptr; }
+
+    // Uploads the back buffer (reduced to the colour depth), shows it, and
+    // paces to the frame rate.
+    void present(const Surface& screen);
+    // Handles the pending window messages; while the window lacks focus it
+    // blocks in SDL_WaitEvent until focus returns or quit. true: quit.
+    bool processMessages();
+    // Makes a blocked processMessages return with quit (any thread).
+    static void pushQuit();
+    bool hasFocus() const { return focused_; }
+
+    long presentCount() const { return presents_; }
+    // Frames a second from the first present to the latest.
+    double averageRate() const;
+    Pacing pacing() const { return pacing_; }
+
+private:
+    void handle(const void* event);
+    void checkVsyncHolds();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    KitLog* log_ = nullptr;
+    KitConfig config_;
+    std::vector<std::uint32_t> reduced_;
+    FramePacer pacer_;
+    Pacing pacing_ = Pacing::Deadlines;
+    bool focused_ = true;
+    bool quit_ = false;
+    long presents_ = 0;
+    std::int64_t firstPresent_ = 0;
+    std::int64_t lastPresent_ = 0;
+    // Vsync is trusted only after it is seen holding presents near the
+    // frame rate; some drivers accept it and then do not wait.
+    long probeStart_ = 0;
+    std::int64_t probeStartTime_ = 0;
+    bool probing_ = false;
+};
+
+}  // namespace kit

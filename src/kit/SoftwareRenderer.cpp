@@ -1,0 +1,151 @@
+#include "kit/SoftwareRenderer.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+struct Copy {
+    std::uint32_t operator()(std::uint32_t s, std::uint32_t) const { return s; }
+};
+
+struct AlphaBlend {
+    int p;
+    std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
+        int q = 255 - p;
+        std::uint32_t r = (((s >> 16) & 0xFF) * p + ((d >> 16) & 0xFF) * q + 127) / 255;
+        std::uint32_t g = (((s >> 8) & 0xFF) * p + ((d >> 8) & 0xFF) * q + 127) / 255;
+        std::uint32_t b = ((s & 0xFF) * p + (d & 0xFF) * q + 127) / 255;
+        return (r << 16) | (g << 8) | b;
+    }
+};
+
+struct AddBlend {
+    int p;
+    std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
+        std::uint32_t r = ((d >> 16) & 0xFF) + (((s >> 16) & 0xFF) * p + 127) / 255;
+        std::uint32_t g = ((d >> 8) & 0xFF) + (((s >> 8) & 0xFF) * p + 127) / 255;
+        std::uint32_t b = (d & 0xFF) + ((s & 0xFF) * p + 127) / 255;
+        return (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+    }
+};
+
+// The inner loops, one instance per blend and sampling, so the common case
+// (plain copy with the key) stays a tight loop.
+template <class Op>
+void runRow(std::uint32_t* dst, const std::uint32_t* src, const int* columns, int count, std::uint32_t key,
+            bool transparent, Op op) {
+    if (columns == nullptr) {
+        if (transparent) {
+            for (int i = 0; i < count; ++i) {
+                std::uint32_t s = src[i];
+                dst[i] = s == key ? dst[i] : op(s, dst[i]);
+            }
+        } else {
+            for (int i = 0; i < count; ++i) {
+                dst[i] = op(src[i], dst[i]);
+            }
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            std::uint32_t s = src[columns[i]];
+            if (!transparent || s != key) {
+                dst[i] = op(s, dst[i]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void SoftwareRenderer::resize(int width, int height) {
+    screen_.resize(width, height);
+    blend_ = BlendMode::None;
+    parameter_ = 255;
+}
+
+void SoftwareRenderer::setBlend(int mode, int parameter) {
+    blend_ = mode == 1 ? BlendMode::Alpha : mode == 2 ? BlendMode::Add : BlendMode::None;
+    parameter_ = std::clamp(parameter, 0, 255);
+}
+
+void SoftwareRenderer::blendRow(std::uint32_t* dst, const std::uint32_t* src, const int* columns, int count,
+                                const ImageView& image, bool transparent) const {
+    std::uint32_t key = image.colourKey;
+    switch (blend_) {
+        case BlendMode::None:
+            runRow(dst, src, columns, count, key, transparent, Copy{});
+            break;
+        case BlendMode::Alpha:
+            if (parameter_ == 255) {
+                runRow(dst, src, columns, count, key, transparent, Copy{});
+            } else {
+                runRow(dst, src, columns, count, key, transparent, AlphaBlend{parameter_});
+            }
+            break;
+        case BlendMode::Add:
+            runRow(dst, src, columns, count, key, transparent, AddBlend{parameter_});
+            break;
+    }
+}
+
+void SoftwareRenderer::draw(int x, int y, const ImageView& image, bool transparent) {
+    if (image.surface == nullptr || (blend_ != BlendMode::None && parameter_ == 0)) {
+        return;
+    }
+    // Clip the picture's rectangle to the screen in 64-bit, so far-off
+    // positions cannot overflow.
+    long left = std::max<long>(x, 0);
+    long top = std::max<long>(y, 0);
+    long right = std::min<long>(static_cast<long>(x) + image.width, screen_.width());
+    long bottom = std::min<long>(static_cast<long>(y) + image.height, screen_.height());
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    int count = static_cast<int>(right - left);
+    int srcX = image.x + static_cast<int>(left - x);
+    for (long row = top; row < bottom; ++row) {
+        int srcY = image.y + static_cast<int>(row - y);
+        blendRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + srcX, nullptr, count,
+                 image, transparent);
+    }
+}
+
+void SoftwareRenderer::drawStretched(int x1, int y1, int x2, int y2, const ImageView& image,
+                                     bool transparent) {
+    if (image.surface == nullptr || image.width <= 0 || image.height <= 0 ||
+        (blend_ != BlendMode::None && parameter_ == 0)) {
+        return;
+    }
+    long width = static_cast<long>(x2) - x1;
+    long height = static_cast<long>(y2) - y1;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    long left = std::max<long>(x1, 0);
+    long top = std::max<long>(y1, 0);
+    long right = std::min<long>(x2, screen_.width());
+    long bottom = std::min<long>(y2, screen_.height());
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    // Nearest sample: destination pixel i takes the source pixel under its
+    // centre, (2i + 1) * size / (2 * width).
+    int count = static_cast<int>(right - left);
+    columns_.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        long d = left - x1 + i;
+        columns_[i] = static_cast<int>(((2 * d + 1) * image.width) / (2 * width));
+    }
+    for (long row = top; row < bottom; ++row) {
+        long d = row - y1;
+        int srcY = image.y + static_cast<int>(((2 * d + 1) * image.height) / (2 * height));
+        blendRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + image.x,
+                 columns_.data(), count, image, transparent);
+    }
+}
+
+void SoftwareRenderer::clear() { screen_.fill(0u); }
+
+}  // namespace kit

@@ -1,0 +1,17 @@
+#include "kit/Surface.h"
+
+#include <algorithm>
+
+namespace kit {
+
+Surface::Surface(int width, int height) { resize(width, height); }
+
+void Surface::resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0u);
+}
+
+void Surface::fill(std::uint32_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
+}  // namespace kit

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kit/ImageStore.h"
+
+namespace {
+
+std::shared_ptr<kit::Surface> picture(int w, int h) {
+    auto s = std::make_shared<kit::Surface>(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            s->row(y)[x] = static_cast<std::uint32_t>(y * 100 + x);
+        }
+    }
+    return s;
+}
+
+TEST(ImageStore, CutsShareThePixelsAndKeyAndStopAtTheImageEdges) {
+    kit::ImageStore store;
+    auto pixels = picture(10, 8);
+    int image = store.add(pixels, 0x123456);
+    struct Case {
+        int x, y, w, h;
+        int vx, vy, vw, vh;
+    };
+    const Case cases[] = {
+        {2, 3, 4, 2, 2, 3, 4, 2},    // inside
+        {8, 6, 5, 5, 8, 6, 2, 2},    // past the right and bottom edges
+        {12, 0, 4, 4, 10, 0, 0, 4},  // wholly right of the image: empty
+        {0, 0, 0, 0, 0, 0, 0, 0},    // empty rectangle
+    };
+    for (const Case& c : cases) {
+        int cut = store.cut(c.x, c.y, c.w, c.h, image);
+        ASSERT_GE(cut, 0);
+        const kit::ImageView* view = store.find(cut);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->surface, pixels.get()) << "a cut copies no pixels";
+        EXPECT_EQ(view->colourKey, 0x123456u);
+        EXPECT_EQ(view->x, c.vx);
+        EXPECT_EQ(view->y, c.vy);
+        EXPECT_EQ(view->width, c.vw);
+        EXPECT_EQ(view->height, c.vh);
+        store.remove(cut);
+    }
+    // A cut of a cut is taken within the first cut.
+    int outer = store.cut(4, 4, 4, 4, image);
+    int inner = store.cut(1, 1, 10, 10, outer);
+    const kit::ImageView* view = store.find(inner);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->x, 5);
+    EXPECT_EQ(view->y, 5);
+    EXPECT_EQ(view->width, 3);
+    EXPECT_EQ(view->height, 3);
+}
+
+TEST(ImageStore, ReleasedHandlesStayInvalidAfterTheirSlotIsReused) {
+    kit::ImageStore store;
+    int image = store.add(picture(4, 4), 0);
+    EXPECT_EQ(store.cut(0, 0, 1, 1, -1), -1);
+    EXPECT_EQ(store.cut(0, 0, 1, 1, 12345), -1);
+    int first = store.cut(0, 0, 2, 2, image);
+    store.remove(first);
+    EXPECT_EQ(store.find(first), nullptr);
+    int second = store.cut(1, 1, 2, 2, image);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(store.find(first), nullptr);
+    EXPECT_NE(store.find(second), nullptr);
+    store.remove(first);  // a stale handle releases nothing
+    EXPECT_NE(store.find(second), nullptr);
+    store.remove(-1);
+    EXPECT_EQ(store.liveCount(), 2u);
+}
+
+TEST(ImageStore, PixelsOutliveTheImageHandleWhileACutUsesThem) {
+    kit::ImageStore store;
+    int image = store.add(picture(4, 4), 0);
+    int cut = store.cut(1, 1, 2, 2, image);
+    store.remove(image);
+    const kit::ImageView* view = store.find(cut);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->surface->at(2, 2), 202u);
+}
+
+}  // namespace

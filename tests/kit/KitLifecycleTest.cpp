@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/ColourDepth.h"
+#include "kit/Headless.h"
+#include "kit/InstanceLock.h"
+#include "kit/Kit.h"
+#include "kit/KitConfig.h"
+#include "support/HeadlessKit.h"
+
+namespace {
+
+bool logHas(const std::string& part) {
+    for (const std::string& line : kit::headless::logLines()) {
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(KitLifecycle, SetUpAppliesAtStartAndEndReturnsToTheDefaults) {
+    test::HeadlessKit fixture(false);
+    kit::setScreenMode(160, 120, 32, 60);
+    ASSERT_EQ(kit::start(), 0);
+    EXPECT_TRUE(kit::isStarted());
+    EXPECT_EQ(kit::headless::screenWidth(), 160);
+    EXPECT_EQ(kit::headless::screenHeight(), 120);
+    EXPECT_EQ(kit::setScreenMode(640, 480, 32, 60), -1) << "the screen mode is fixed while started";
+    kit::end();
+    EXPECT_FALSE(kit::isStarted());
+    ASSERT_EQ(kit::start(), 0);
+    EXPECT_EQ(kit::headless::screenWidth(), 320);
+    EXPECT_EQ(kit::headless::screenHeight(), 240);
+    kit::end();
+    kit::end();  // a second end is harmless
+}
+
+TEST(KitLifecycle, MessagesReportQuitUntilTheEnd) {
+    test::HeadlessKit fixture;
+    EXPECT_EQ(kit::processMessages(), 0);
+    kit::headless::requestQuit();
+    EXPECT_EQ(kit::processMessages(), -1);
+    EXPECT_EQ(kit::processMessages(), -1);
+    kit::end();
+    EXPECT_EQ(kit::processMessages(), -1) << "a kit that is not started has nothing to run";
+    fixture.start();
+    EXPECT_EQ(kit::processMessages(), 0) << "a new start forgets the old quit";
+}
+
+TEST(KitLifecycle, HeadlessClockIsSetByTestsAndAdvancedByWaits) {
+    test::HeadlessKit fixture;
+    kit::headless::setTickCount(1000);
+    EXPECT_EQ(kit::tickCount(), 1000u);
+    kit::waitMilliseconds(250);
+    EXPECT_EQ(kit::tickCount(), 1250u);
+    kit::waitMilliseconds(-5);
+    EXPECT_EQ(kit::tickCount(), 1250u);
+}
+
+TEST(KitLifecycle, PresentShowsTheBackBufferAndClearBlackensIt) {
+    test::HeadlessKit fixture;
+    ASSERT_TRUE(test::writeBmp("dot.bmp", 1, 1, {0x808080}));
+    int dot = kit::loadImage("dot.bmp");
+    kit::drawImage(5, 7, dot, true);
+    kit::present();
+    kit::clearScreen();
+    EXPECT_EQ(kit::headless::presentCount(), 1);
+    EXPECT_EQ(kit::headless::presentedFrame().at(7 * 320 + 5), 0x808080u);
+    EXPECT_EQ(kit::headless::pixel(5, 7), 0u);
+}
+
+TEST(KitLifecycle, ReducedColourDepthShowsInThePresentedPicture) {
+    struct Case {
+        int bits;
+        std::uint32_t in;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {32, 0x123456, 0x123456}, {16, 0x123456, 0x103452},  // 5-6-5, high bits repeated into the low ones
+        {16, 0xFFFFFF, 0xFFFFFF}, {8, 0x123456, 0x002455},   // 3-3-2
+        {8, 0xFFFFFF, 0xFFFFFF},  {8, 0x1F1F3F, 0x000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, colour " << std::hex << c.in);
+        test::HeadlessKit fixture(false);
+        kit::setScreenMode(320, 240, c.bits, 60);
+        fixture.start();
+        ASSERT_TRUE(test::writeBmp("dot.bmp", 1, 1, {c.in}));
+        kit::drawImage(0, 0, kit::loadImage("dot.bmp"), false);
+        kit::present();
+        EXPECT_EQ(kit::headless::presentedFrame().at(0), c.shown);
+        EXPECT_EQ(kit::headless::pixel(0, 0), c.in) << "the back buffer keeps full colour";
+    }
+}
+
+TEST(KitLifecycle, LogFileHoldsTheStartFactsFailuresAndFrameCount) {
+    {
+        test::HeadlessKit fixture(false);
+        kit::setLogging(1);
+        fixture.start();
+        EXPECT_EQ(kit::loadImage("image/none.bmp"), -1);
+        kit::present();
+        kit::present();
+        kit::end();
+        std::string log = test::readFile("Log.txt");
+        for (const char* part :
+             {"renderer:", "pacing:", "image/none.bmp: cannot open", "frames presented: 2"}) {
+            EXPECT_NE(log.find(part), std::string::npos) << "Log.txt lacks: " << part << "\n" << log;
+        }
+    }
+    {
+        test::HeadlessKit fixture;
+        kit::logLine("only in memory");
+        EXPECT_TRUE(logHas("only in memory"));
+        kit::end();
+        EXPECT_TRUE(test::readFile("Log.txt").empty()) << "no Log.txt while the switch is off";
+    }
+}
+
+TEST(KitLifecycle, WholeNumberMagnification) {
+    struct Case {
+        double scale;
+        int zoom;
+    };
+    for (const Case& c : {Case{2, 2}, Case{1, 1}, Case{0, 1}, Case{-3, 1}, Case{2.7, 2}, Case{0.5, 1}}) {
+        kit::KitConfig config;
+        config.windowScale = c.scale;
+        EXPECT_EQ(config.zoom(), c.zoom) << "scale " << c.scale;
+    }
+}
+
+TEST(InstanceLock, OnlyOneHolderAtATime) {
+    test::HeadlessKit fixture(false);
+    kit::InstanceLock first;
+    kit::InstanceLock second;
+    ASSERT_TRUE(first.acquire("lumbara.lock"));
+    EXPECT_FALSE(second.acquire("lumbara.lock"));
+    first.release();
+    EXPECT_TRUE(second.acquire("lumbara.lock"));
+    EXPECT_FALSE(first.acquire("no-such-folder/lumbara.lock"));
+}
+
+TEST(InstanceLock, ASecondStartWhileTheFirstHoldsTheLockFails) {
+    test::HeadlessKit fixture(false);
+    kit::headless::useInstanceLock(true);
+    ASSERT_EQ(kit::start(), 0);
+    kit::InstanceLock other;
+    EXPECT_FALSE(other.acquire("lumbara.lock")) << "the running kit holds the lock";
+    kit::end();
+    ASSERT_TRUE(other.acquire("lumbara.lock")) << "end gives the lock back";
+
+    kit::headless::useInstanceLock(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kit::start(), -1);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(kit::isStarted());
+    EXPECT_NE(message.find("already running"), std::string::npos) << message;
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "kit/Profile.h"
+#include "support/HeadlessKit.h"
+
+namespace {
+
+constexpr const char* kFile = "./setting.ini";
+
+std::string readString(const char* section, const char* key, const char* def, int size = 64) {
+    char buffer[256];
+    kit::profileString(section, key, def, buffer, size, kFile);
+    return buffer;
+}
+
+TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
+    test::HeadlessKit fixture(false);
+    test::writeFile(kFile,
+                    "; settings\r\n"
+                    "[Window]\r\n"
+                    "FullScreen = 1 \r\n"
+                    "zoom=2\r\n"
+                    "Words= hello world \r\n"
+                    "Mixed=12abc\r\n"
+                    "Letters=abc\r\n"
+                    "Negative=-7\r\n"
+                    "Empty=\r\n"
+                    "Huge=99999999999\r\n"
+                    "zoom=5\r\n"
+                    "[ Main ]\r\n"
+                    "Log=1\r\n");
+    struct IntCase {
+        const char* section;
+        const char* key;
+        int expected;
+    };
+    const IntCase ints[] = {
+        {"Window", "FullScreen", 1}, {"WINDOW", "ZOOM", 2},  // names ignore case; first match wins
+        {"Window", "Mixed", 12},     {"Window", "Letters", 0},       {"Window", "Negative", -7},
+        {"Window", "Empty", 42},     {"Window", "Huge", 2147483647}, {"Main", "Log", 1},
+        {"Window", "Log", 42},  // keys belong to their section
+        {"Sound", "Streaming", 42},  {"Window", "Missing", 42},
+    };
+    for (const IntCase& c : ints) {
+        EXPECT_EQ(kit::profileInt(c.section, c.key, 42, kFile), c.expected) << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(readString("window", "words", "x"), "hello world");
+    EXPECT_EQ(readString("Window", "Missing", "default"), "default");
+    EXPECT_EQ(readString("Window", "Missing", nullptr), "");
+    EXPECT_EQ(readString("Window", "Empty", "x"), "");
+    // Cut to the buffer: 10 bytes hold 9 characters and the zero.
+    char small[10];
+    EXPECT_EQ(kit::profileString("Window", "Huge", "", small, sizeof small, kFile), 9);
+    EXPECT_STREQ(small, "999999999");
+}
+
+TEST(Profile, AMissingFileReadsAsEmpty) {
+    test::HeadlessKit fixture(false);
+    EXPECT_EQ(kit::profileInt("Window", "Vram", 1, "./nothing.ini"), 1);
+    char buffer[10] = "junk";
+    EXPECT_EQ(kit::profileString("Window", "Zoom", "", buffer, sizeof buffer, "./nothing.ini"), 0);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(Profile, HugeOrBinaryFilesAreReadSafely) {
+    test::HeadlessKit fixture(false);
+    std::string binary;
+    for (int i = 0; i < 100000; ++i) {
+        binary += static_cast<char>((i * 7919) & 0xFF);
+    }
+    binary += "\n[Window]\nZoom=3\n";
+    test::writeFile(kFile, binary);
+    EXPECT_EQ(kit::profileInt("Window", "Zoom", 0, kFile), 3);
+
+    std::string huge(3u << 20, 'x');
+    huge += "\n[Window]\nZoom=3\n";
+    test::writeFile(kFile, huge);
+    EXPECT_EQ(kit::profileInt("Window", "Zoom", 1, kFile), 1) << "only the first megabyte is read";
+    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", kFile))
+        << "a write must not cut the file short";
+    EXPECT_EQ(std::filesystem::file_size(kFile), huge.size());
+}
+
+TEST(Profile, WritesKeepEveryOtherLine) {
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"replace a value, keeping comments and the key's spelling",
+         "; my settings\n[window]\nfullscreen = 0\nZoom=1\n\n[Main]\nLog=1\n", "Window", "FullScreen", "1",
+         "; my settings\n[window]\nfullscreen=1\nZoom=1\n\n[Main]\nLog=1\n"},
+        {"add a key to its section, before the next one", "[Window]\nZoom=1\n\n[Main]\nLog=1\n", "Window",
+         "FullScreen", "1", "[Window]\nZoom=1\nFullScreen=1\n\n[Main]\nLog=1\n"},
+        {"add a missing section at the end", "[Main]\nLog=1", "Window", "Zoom", "2",
+         "[Main]\nLog=1\n\n[Window]\nZoom=2\n"},
+        {"keep Windows line endings", "[Window]\r\nZoom=1\r\n", "Window", "Zoom", "0",
+         "[Window]\r\nZoom=0\r\n"},
+        {"create the file", nullptr, "Window", "Zoom", "2", "[Window]\nZoom=2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::HeadlessKit fixture(false);
+        if (c.before != nullptr) {
+            test::writeFile(kFile, c.before);
+        }
+        ASSERT_TRUE(kit::writeProfileString(c.section, c.key, c.value, kFile));
+        EXPECT_EQ(test::readFile(kFile), c.after);
+        EXPECT_EQ(kit::profileInt(c.section, c.key, -1, kFile), std::atoi(c.value));
+        // The temporary file was renamed over the old one: nothing else is left.
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            (void)entry;
+            ++files;
+        }
+        EXPECT_EQ(files, 1);
+    }
+}
+
+TEST(Profile, AFailedWriteLeavesTheOldFile) {
+    test::HeadlessKit fixture(false);
+    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./no-such-folder/setting.ini"));
+    EXPECT_FALSE(kit::writeFileAtomically("./no-such-folder/file.txt", "text"));
+    test::writeFile(kFile, "[Window]\nZoom=1\n");
+    EXPECT_TRUE(kit::writeFileAtomically(kFile, "new"));
+    EXPECT_EQ(test::readFile(kFile), "new");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "support/HeadlessKit.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "kit/Kit.h"
+
+namespace fs = std::filesystem;
+
+namespace test {
+
+namespace {
+
+void put16(std::vector<std::uint8_t>& out, unsigned v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
+HeadlessKit::HeadlessKit(bool startKit, GameFiles files) {
+    std::error_code ec;
+    oldDirectory_ = fs::current_path(ec).string();
+    std::string pattern = (fs::temp_directory_path(ec) / "lumbara-test-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) {
+        ADD_FAILURE() << "cannot make a scratch folder";
+        return;
+    }
+    folder_ = name.data();
+    if (files != GameFiles::None) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(LUMBARA_GAME_DIR, ec)) {
+            fs::path target = fs::path(folder_) / entry.path().filename();
+            if (files == GameFiles::Link) {
+                fs::create_symlink(entry.path(), target, ec);
+            } else {
+                fs::copy(entry.path(), target, fs::copy_options::recursive, ec);
+            }
+        }
+    }
+    fs::current_path(folder_, ec);
+    kit::end();
+    kit::selectBackend(kit::Backend::Headless);
+    if (startKit) {
+        start();
+    }
+}
+
+HeadlessKit::~HeadlessKit() {
+    kit::end();
+    std::error_code ec;
+    if (!oldDirectory_.empty()) {
+        fs::current_path(oldDirectory_, ec);
+    }
+    if (!folder_.empty()) {
+        fs::remove_all(folder_, ec);
+    }
+}
+
+void HeadlessKit::start() {
+    if (!kit::isStarted()) {
+        ASSERT_EQ(kit::start(), 0) << "the headless kit did not start";
+    }
+}
+
+bool gameFilesPresent() {
+    std::error_code ec;
+    return fs::exists(fs::path(LUMBARA_GAME_DIR) / "image" / "font.bmp", ec);
+}
+
+std::vector<std::uint8_t> encodeBmp(int width, int height, const std::vector<std::uint32_t>& pixels, int bits,
+                                    bool topDown) {
+    std::vector<std::uint32_t> palette;
+    std::map<std::uint32_t, int> index;
+    if (bits == 8) {
+        for (std::uint32_t p : pixels) {
+            if (index.count(p) == 0 && palette.size() < 256) {
+                index[p] = static_cast<int>(palette.size());
+                palette.push_back(p);
+            }
+        }
+    }
+    std::uint32_t stride = ((static_cast<std::uint32_t>(width) * bits + 31) / 32) * 4;
+    std::uint32_t paletteBytes = static_cast<std::uint32_t>(palette.size()) * 4;
+    std::uint32_t offset = 14 + 40 + paletteBytes;
+    std::uint32_t dataBytes = stride * static_cast<std::uint32_t>(height);
+    std::vector<std::uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, offset + dataBytes);
+    put32(out, 0);
+    put32(out, offset);
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(topDown ? -height : height));
+    put16(out, 1);
+    put16(out, static_cast<unsigned>(bits));
+    put32(out, 0);
+    put32(out, dataBytes);
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, static_cast<std::uint32_t>(palette.size()));
+    put32(out, 0);
+    for (std::uint32_t c : palette) {
+        out.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        out.push_back(static_cast<std::uint8_t>((c >> 8) & 0xFF));
+        out.push_back(static_cast<std::uint8_t>((c >> 16) & 0xFF));
+        out.push_back(0);
+    }
+    for (int row = 0; row < height; ++row) {
+        int y = topDown ? row : height - 1 - row;
+        std::size_t start = out.size();
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t c = pixels[static_cast<std::size_t>(y) * width + x];
+            if (bits == 8) {
+                out.push_back(static_cast<std::uint8_t>(index[c]));
+            } else {
+                out.push_back(static_cast<std::uint8_t>(c & 0xFF));
+                out.push_back(static_cast<std::uint8_t>((c >> 8) & 0xFF));
+                out.push_back(static_cast<std::uint8_t>((c >> 16) & 0xFF));
+                if (bits == 32) {
+                    out.push_back(0xFF);
+                }
+            }
+        }
+        out.resize(start + stride, 0);
+    }
+    return out;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        fs::create_directories(parent, ec);
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+bool writeBmp(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
+              int bits, bool topDown) {
+    std::vector<std::uint8_t> bytes = encodeBmp(width, height, pixels, bits, topDown);
+    return writeFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace test
