@@ -1,0 +1,28 @@
+// The four rankings of the solo game (ten results each, best first), read
+// from and written to one file per difficulty under "./Data".
+#pragma once
+
+#include "scenes/ScoreEntry.h"
+
+constexpr int kRankingModes = 4;
+constexpr int kRankingPlaces = 10;
+
+class ScoreTable {
+public:
+    // Reads the four ranking files, difficulty 0 to 3.
+    ScoreTable();
+
+    // The place (0..9) a new result with this score would take in the
+    // ranking of mode, or -1. An equal score never passes an entry.
+    int findRank(int score, int mode);
+    // Stores a result at position of the ranking of mode (the entries from
+    // there down move one place, the last one is lost) and rewrites all four
+    // files. Mind the order: level comes before time here, while the entry
+    // and the file line hold time before level.
+    void insert(int position, int mode, int score, int level, int time, const char* name);
+
+    ScoreEntry entries[kRankingModes][kRankingPlaces];
+};
+
+// The ranking file of a difficulty (0 "EASY" .. 3 "DEATH").
+const char* rankingFilePath(int mode);

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "scenes/ScoreTable.h"
+
+namespace {
+
+struct Line {
+    int score;
+    int time;
+    int level;
+    std::string name;
+};
+
+std::string fileText(const std::vector<Line>& lines, const char* lineEnd = "\n") {
+    std::string text;
+    for (const Line& l : lines) {
+        text += std::to_string(l.score) + " " + std::to_string(l.time) + " " + std::to_string(l.level) + " " +
+                l.name + lineEnd;
+    }
+    return text;
+}
+
+// Ten lines with scores 1000, 900, ..., 100.
+std::vector<Line> tenLines() {
+    std::vector<Line> lines;
+    for (int i = 0; i < 10; ++i) {
+        lines.push_back(
+            {1000 - 100 * i, 60 * (i + 1), 100 - i, std::string(1, static_cast<char>('A' + i)) + "ZZ"});
+    }
+    return lines;
+}
+
+void writeAllFiles(const std::vector<Line>& lines) {
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        ScratchFolder::write(rankingFilePath(mode), fileText(lines));
+    }
+}
+
+void expectEntry(const ScoreEntry& e, const Line& l) {
+    EXPECT_EQ(e.score, l.score);
+    EXPECT_EQ(e.time, l.time);
+    EXPECT_EQ(e.level, l.level);
+    EXPECT_STREQ(e.name, l.name.c_str());
+}
+
+// Reads the table, capturing what it reports on standard error.
+ScoreTable readTable(std::string* errors = nullptr) {
+    testing::internal::CaptureStderr();
+    ScoreTable table;
+    std::string text = testing::internal::GetCapturedStderr();
+    if (errors != nullptr) {
+        *errors = text;
+    }
+    return table;
+}
+
+class ScoreTableTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+};
+
+TEST_F(ScoreTableTest, FindRankPlacesANewScoreBelowEveryEqualOne) {
+    std::vector<Line> lines = {
+        {9000, 1, 1, "AAA"}, {8000, 1, 1, "BBB"}, {8000, 1, 1, "CCC"}, {5000, 1, 1, "DDD"}};
+    for (int i = 4; i < 10; ++i) {
+        lines.push_back({4000 - 100 * i, 1, 1, "EEE"});
+    }
+    writeAllFiles(lines);
+    ScoreTable table = readTable();
+    const int last = table.entries[2][9].score;  // 3100
+    struct Case {
+        int score;
+        int place;
+    } cases[] = {
+        {8000, 3}, {9001, 0}, {9000, 1}, {5001, 3}, {last, -1}, {last - 1, -1}, {last + 1, 9}, {-5, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table.findRank(c.score, 2), c.place) << "score " << c.score;
+    }
+}
+
+TEST_F(ScoreTableTest, InsertMovesTheLowerPlacesDownAndKeepsTheArgumentOrder) {
+    writeAllFiles(tenLines());
+    struct Case {
+        int position;
+    } cases[] = {{0}, {4}, {9}};
+    for (const Case& c : cases) {
+        ScoreTable table = readTable();
+        ScoreEntry before[kRankingModes][kRankingPlaces];
+        std::memcpy(before, table.entries, sizeof before);
+        // level 321 comes before time 4567 in the call.
+        table.insert(c.position, 1, 5555, 321, 4567, "NEW");
+        const ScoreEntry& e = table.entries[1][c.position];
+        EXPECT_EQ(e.score, 5555);
+        EXPECT_EQ(e.time, 4567);
+        EXPECT_EQ(e.level, 321);
+        EXPECT_STREQ(e.name, "NEW");
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            if (p < c.position) {
+                EXPECT_EQ(std::memcmp(&table.entries[1][p], &before[1][p], sizeof(ScoreEntry)), 0) << p;
+            } else if (p > c.position) {
+                EXPECT_EQ(std::memcmp(&table.entries[1][p], &before[1][p - 1], sizeof(ScoreEntry)), 0) << p;
+            }
+        }
+        for (int mode : {0, 2, 3}) {
+            EXPECT_EQ(std::memcmp(table.entries[mode], before[mode], sizeof before[mode]), 0) << mode;
+        }
+    }
+}
+
+TEST_F(ScoreTableTest, InsertRewritesAllFourFilesInCanonicalForm) {
+    // Laid out loosely (extra blanks, CR LF); written back with single blanks.
+    std::string loose;
+    for (const Line& l : tenLines()) {
+        loose += "  " + std::to_string(l.score) + "\t" + std::to_string(l.time) + "   " +
+                 std::to_string(l.level) + " " + l.name + "\r\n";
+    }
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        ScratchFolder::write(rankingFilePath(mode), loose);
+    }
+    ScoreTable table = readTable();
+    table.insert(9, 3, 150, 7, 99, "x y");
+
+    std::string canonical = fileText(tenLines());
+    for (int mode = 0; mode < 3; ++mode) {
+        EXPECT_EQ(ScratchFolder::read(rankingFilePath(mode)), canonical) << mode;
+    }
+    std::vector<Line> death = tenLines();
+    death[9] = {150, 99, 7, "x y"};
+    EXPECT_EQ(ScratchFolder::read(rankingFilePath(3)), fileText(death));
+    // And a new table reads back exactly what was stored.
+    ScoreTable again = readTable();
+    EXPECT_EQ(std::memcmp(again.entries, table.entries, sizeof table.entries), 0);
+}
+
+TEST_F(ScoreTableTest, NamesWithBlanksRoundTripAndLeaveTheFollowingLinesIntact) {
+    writeAllFiles(tenLines());
+    ScoreTable table = readTable();
+    const char* names[] = {"   ", " AB", "A B", "AB ", ""};
+    for (int i = 0; i < 5; ++i) {
+        table.insert(i, 0, 5000 - i, 10 + i, 20 + i, names[i]);
+    }
+    EXPECT_EQ(ScratchFolder::read(rankingFilePath(0)).substr(0, 15), "5000 20 10    \n");
+    ScoreTable again = readTable();
+    for (int i = 0; i < 5; ++i) {
+        expectEntry(again.entries[0][i], {5000 - i, 20 + i, 10 + i, names[i]});
+    }
+    std::vector<Line> lines = tenLines();
+    for (int i = 5; i < 10; ++i) {
+        expectEntry(again.entries[0][i], lines[i - 5]);
+    }
+}
+
+TEST_F(ScoreTableTest, ReadsNamesAsTheRestOfTheLineCutToThreeCharacters) {
+    struct Case {
+        const char* line;
+        Line entry;
+    } cases[] = {
+        {"500 60 5 ABCDE", {500, 60, 5, "ABC"}}, {"500 60 5 ", {500, 60, 5, ""}},
+        {"500 60 5", {500, 60, 5, ""}},          {"500 60 5  AB", {500, 60, 5, " AB"}},
+        {"-5 -60 +7 ab", {-5, -60, 7, "ab"}},    {"500 60 5 A\x01Z", {500, 60, 5, "AZ"}},
+        {"500 60 5 A{~", {500, 60, 5, "A"}},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string(c.line) + "\n";
+        for (int i = 1; i < 10; ++i) {
+            text += "-100 0 0 ZZZ\n";
+        }
+        ScratchFolder::write(rankingFilePath(0), text);
+        ScoreTable table = readTable();
+        SCOPED_TRACE(c.line);
+        expectEntry(table.entries[0][0], c.entry);
+        expectEntry(table.entries[0][9], {-100, 0, 0, "ZZZ"});
+    }
+}
+
+TEST_F(ScoreTableTest, CrLfAndLfGiveTheSameTable) {
+    std::vector<Line> lines = tenLines();
+    lines[3].name = "   ";
+    lines[4].name = "A";
+    ScratchFolder::write(rankingFilePath(0), fileText(lines, "\n"));
+    ScratchFolder::write(rankingFilePath(1), fileText(lines, "\r\n"));
+    std::string errors;
+    ScoreTable table = readTable(&errors);
+    for (int p = 0; p < kRankingPlaces; ++p) {
+        expectEntry(table.entries[0][p], lines[p]);
+        expectEntry(table.entries[1][p], lines[p]);
+    }
+    EXPECT_EQ(errors.find("normalscore"), std::string::npos) << errors;
+}
+
+// What a damaged file gives: the valid lines where they belong, default
+// entries for the rest, best first, and one message naming the file.
+TEST_F(ScoreTableTest, DamagedOrMissingFilesGiveDefaultsInBestFirstOrderWithOneMessage) {
+    std::string binary(5000, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i) {
+        binary[i] = static_cast<char>(i * 37);
+    }
+    struct Case {
+        const char* what;
+        std::string text;  // empty with missing: no file at all
+        bool missing;
+        std::vector<Line> expected;  // the first places; the rest are defaults
+    } cases[] = {
+        {"missing", "", true, {}},
+        {"empty", "", false, {}},
+        {"short", "700 1 2 ABC\n600 1 2 DEF\n", false, {{700, 1, 2, "ABC"}, {600, 1, 2, "DEF"}}},
+        {"garbage line",
+         "700 1 2 ABC\nhello\n500 1 2 GHI\n",
+         false,
+         {{700, 1, 2, "ABC"}, {500, 1, 2, "GHI"}}},
+        {"number too big", "99999999999 1 2 ABC\n500 1 2 GHI\n", false, {{500, 1, 2, "GHI"}}},
+        {"two numbers", "700 1\n", false, {}},
+        {"out of order",
+         "100 1 1 LOW\n900 2 2 TOP\n100 3 3 TWO\n",
+         false,
+         {{900, 2, 2, "TOP"}, {100, 1, 1, "LOW"}, {100, 3, 3, "TWO"}}},
+        {"binary", binary, false, {}},
+        {"huge line", "800 1 2 " + std::string(3 << 20, 'Q'), false, {{800, 1, 2, "QQQ"}}},
+        {"no line end", "800 1 2 END", false, {{800, 1, 2, "END"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAllFiles(tenLines());
+        std::filesystem::remove(rankingFilePath(2));
+        if (!c.missing) {
+            ScratchFolder::write(rankingFilePath(2), c.text);
+        }
+        std::string errors;
+        ScoreTable table = readTable(&errors);
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            const ScoreEntry& e = table.entries[2][p];
+            if (p < static_cast<int>(c.expected.size())) {
+                expectEntry(e, c.expected[p]);
+            } else {
+                expectEntry(e, {0, 0, 0, "---"});
+            }
+            if (p > 0) {
+                EXPECT_LE(e.score, table.entries[2][p - 1].score) << p;
+            }
+            for (const char* n = e.name; *n != '\0'; ++n) {
+                EXPECT_TRUE(*n >= 32 && *n <= 122) << p;
+            }
+        }
+        // The others are untouched, and exactly one line names the file.
+        expectEntry(table.entries[1][0], tenLines()[0]);
+        std::size_t first = errors.find("masterscore.dat");
+        EXPECT_NE(first, std::string::npos) << errors;
+        EXPECT_EQ(errors.find("masterscore.dat", first + 1), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+TEST_F(ScoreTableTest, DefaultEntriesRankBelowStoredOnesAndAreWrittenOnInsert) {
+    ScratchFolder::write(rankingFilePath(0), "700 1 2 ABC\n");
+    ScoreTable table = readTable();
+    EXPECT_EQ(table.findRank(1, 0), 1);
+    table.insert(1, 0, 1, 1, 1, "NEW");
+    ScoreTable again = readTable();
+    EXPECT_EQ(again.entries[0][1].score, 1);
+    EXPECT_STREQ(again.entries[0][1].name, "NEW");
+    // The missing files now exist with ten lines each.
+    for (int mode = 1; mode < kRankingModes; ++mode) {
+        std::string text = ScratchFolder::read(rankingFilePath(mode));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << mode;
+    }
+}
+
+TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
+    writeAllFiles(tenLines());
+    // What a write cut short would leave beside the file: a partial copy.
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        std::string path = rankingFilePath(mode);
+        for (const char* suffix : {".tmp", "~", ".new"}) {
+            ScratchFolder::write(path + suffix, "12 3");
+        }
+    }
+    ScoreTable table = readTable();
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            expectEntry(table.entries[mode][p], tenLines()[p]);
+        }
+    }
+}
+
+TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAreWritten) {
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        ScratchFolder::write(rankingFilePath(mode), fileText(tenLines(), "\r\n"));
+    }
+    // A folder in place of the normal file: it can be neither read nor replaced.
+    std::filesystem::remove(rankingFilePath(1));
+    std::filesystem::create_directory(rankingFilePath(1));
+    std::string errors;
+    ScoreTable table = readTable(&errors);
+    testing::internal::CaptureStderr();
+    table.insert(0, 1, 99999, 5, 6, "TOP");
+    errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("normalscore.dat"), std::string::npos) << errors;
+    EXPECT_EQ(table.entries[1][0].score, 99999);
+    EXPECT_TRUE(std::filesystem::is_directory(rankingFilePath(1)));
+    EXPECT_EQ(ScratchFolder::read(rankingFilePath(0)), fileText(tenLines()));
+    EXPECT_EQ(ScratchFolder::read(rankingFilePath(3)), fileText(tenLines()));
+}
+
+}  // namespace
