@@ -1,5 +1,9 @@
 #include "scenes/SceneFactory.h"
 
+#include "scenes/Logo.h"
+#include "scenes/Option.h"
+#include "scenes/ScoreDisplay.h"
+#include "scenes/Title.h"
 #include "shell/Mode.h"
 #include "shell/SceneId.h"
 
@@ -14,10 +18,7 @@ Mode* make() {
 
 // One entry per SceneId; a scene not built yet stands in as the base Mode.
 constexpr Maker kMakers[6] = {
-    make<Mode>,  // Logo
-    make<Mode>,  // Title
-    make<Mode>,  // Option
-    make<Mode>,  // ScoreDisplay
+    make<Logo>, make<Title>, make<Option>, make<ScoreDisplay>,
     make<Mode>,  // SoloPlay
     make<Mode>,  // MultiPlay
 };

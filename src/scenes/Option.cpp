@@ -1,0 +1,138 @@
+#include "scenes/Option.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kit/Kit.h"
+#include "kit/Profile.h"
+#include "shell/Graphics.h"
+#include "shell/ImageId.h"
+#include "shell/Input.h"
+#include "shell/SceneId.h"
+#include "shell/Sound.h"
+#include "shell/Text.h"
+
+namespace {
+
+constexpr const char* kSettingsPath = "./setting.ini";
+
+// Only the first character of the value counts: a buffer of two bytes.
+int readFirstDigit(const char* key) {
+    char text[2];
+    kit::profileString("Window", key, "", text, sizeof text, kSettingsPath);
+    return std::atoi(text);
+}
+
+struct SizeChoice {
+    const char* label;  // "FullScrean" is the screen's own spelling
+    int x;
+    const char* fullScreen;
+    const char* zoom;
+};
+constexpr SizeChoice kSizes[3] = {
+    {"320*240", 75, "0", "1"},
+    {"640*480", 150, "0", "2"},
+    {"FullScrean", 225, "1", "0"},
+};
+
+constexpr int kSizeY = 70;
+
+}  // namespace
+
+Option::Option() {
+    int fullScreen = readFirstDigit("FullScreen");
+    windowSize = 0;
+    row = 0;
+    if (fullScreen == 1) {
+        windowSize = 2;
+    } else if (fullScreen == 0) {
+        int zoom = readFirstDigit("Zoom");
+        if (zoom == 1) {
+            windowSize = 0;
+        } else if (zoom == 2) {
+            windowSize = 1;
+        }
+    }
+}
+
+void Option::update() {
+    playBgm(BgmId::None);
+    graphics->setSourceRect(0, 0, 320, 240);
+    graphics->setScale(1.0f, 1.0f);
+    graphics->draw(images[img(ImageId::LogoBg)], 0.0f, 0.0f, true, 255, 255, 255, 255);
+
+    int gray = images[img(ImageId::FontGray)];
+    drawText(20, 50, graphics, gray, "WindowSize");
+    for (const SizeChoice& size : kSizes) {
+        drawText(size.x, kSizeY, graphics, gray, "%s", size.label);
+    }
+    drawText(150, 195, graphics, gray, "  OK  ");
+    drawText(150, 210, graphics, gray, "Cancel");
+
+    int repeat = input->get(0, InputKind::Repeat);
+    if ((repeat & bit(InputBit::Up)) != 0) {
+        row -= 1;
+    }
+    if ((repeat & bit(InputBit::Down)) != 0) {
+        row += 1;
+    }
+    if (row > 2) {
+        row = 0;
+    }
+    if (row < 0) {
+        row = 2;
+    }
+    if (row == 0) {
+        if ((repeat & bit(InputBit::Left)) != 0) {
+            windowSize -= 1;
+        }
+        if ((repeat & bit(InputBit::Right)) != 0) {
+            windowSize += 1;
+        }
+        if (windowSize > 2) {
+            windowSize = 0;
+        }
+        if (windowSize < 0) {
+            windowSize = 2;
+        }
+    }
+    if (row == 1 && (repeat & bit(InputBit::Button1)) != 0) {
+        close(true);
+    }
+    if (row == 2 && (repeat & bit(InputBit::Button1)) != 0) {
+        close(false);
+    }
+
+    int font = images[img(ImageId::Font)];
+    if (row == 0) {
+        drawText(20, 50, graphics, font, "WindowSize");
+        drawText(kSizes[windowSize].x, kSizeY, graphics, font, "%s", kSizes[windowSize].label);
+    }
+    if (row == 1) {
+        drawText(150, 195, graphics, font, "  OK  ");
+    }
+    if (row == 2) {
+        drawText(150, 210, graphics, font, "Cancel");
+    }
+}
+
+void Option::save() {
+    // A failed write is only reported: the screen returns to the title all
+    // the same and the next start uses whatever the file holds.
+    const SizeChoice& size = kSizes[windowSize];
+    bool written = kit::writeProfileString("Window", "FullScreen", size.fullScreen, kSettingsPath);
+    written = kit::writeProfileString("Window", "Zoom", size.zoom, kSettingsPath) && written;
+    if (!written) {
+        const char* text =
+            "settings file ./setting.ini could not be written; the window size stays as it was";
+        std::fprintf(stderr, "%s\n", text);
+        kit::logLine(text);
+    }
+}
+
+void Option::close(bool saveChoice) {
+    if (saveChoice) {
+        save();
+    }
+    *sceneRequest = static_cast<int>(SceneId::Title);
+}
