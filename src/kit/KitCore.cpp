@@ -129,6 +129,9 @@ int start() {
     k.started = true;
     detail::startInput(k.backend);
     detail::startSound(k.backend);
+    if (k.backend == Backend::Sdl) {
+        k.log.line(std::string("audio driver: ") + SdlVideo::audioDriver());
+    }
     return 0;
 }
 

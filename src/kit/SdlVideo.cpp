@@ -13,6 +13,10 @@ namespace kit {
 
 namespace {
 
+// The kit catches SIGINT and SIGTERM itself (SignalWatch). The hint is set
+// before any part of the kit initialises SDL, joysticks included.
+const bool kSdlLeavesSignalsAlone = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") == SDL_TRUE;
+
 // Presents skipped before vsync is measured (the first ones may be slow),
 // and how many are measured.
 constexpr long kProbeSkip = 10;
@@ -36,7 +40,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     close();
     config_ = config;
     log_ = &log;
-    // The kit catches SIGINT and SIGTERM itself (SignalWatch).
+    (void)kSdlLeavesSignalsAlone;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
@@ -46,20 +50,32 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     log.line(text("video driver: %s", driver ? driver : "none"));
 
     int zoom = config.zoom();
+    int width = config.screenWidth * zoom;
+    int height = config.screenHeight * zoom;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (!config.windowed) {
+        // Full screen on the desktop's own mode; the window is made that
+        // size from the start, so it covers the screen even where no window
+        // manager resizes it.
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            width = desktop.w;
+            height = desktop.h;
+        }
     }
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.screenWidth * zoom, config.screenHeight * zoom, flags);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    log.line(text("window: %dx%d, %s, magnification %d", config.screenWidth * zoom,
-                  config.screenHeight * zoom, config.windowed ? "windowed" : "full screen",
-                  config.windowed ? zoom : 1));
+    if (config.windowed) {
+        log.line(text("window: %dx%d, magnification %d", width, height, zoom));
+    } else {
+        log.line(text("window: %dx%d, full screen, letterboxed 4:3", width, height));
+    }
 
     int refresh = 0;
     SDL_DisplayMode mode;
@@ -74,8 +90,11 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     bool displayAtRate = std::abs(refresh - rate) <= 1;
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Vsync paces only a display that runs at the frame rate, and only on
+    // the hardware path; everything else sleeps to deadlines.
+    bool wantVsync = displayAtRate && !config.softwareOnly();
     Uint32 rendererFlags = config.softwareOnly() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (displayAtRate && !config.softwareOnly()) {
+    if (wantVsync) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
@@ -91,6 +110,11 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (vsync && !wantVsync) {
+        SDL_RenderSetVSync(renderer_, 0);
+        SDL_GetRendererInfo(renderer_, &info);
+        vsync = false;
+    }
     log.line(text("renderer: %s (%s%s)", info.name,
                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
                   vsync ? ", vsync" : ""));
@@ -159,7 +183,9 @@ void SdlVideo::present(const Surface& screen) {
         pacer_.wait();
     }
     std::int64_t now = FramePacer::nowNanoseconds();
-    if (presents_ == 0) {
+    // The rate is measured from the first frame of the loop: the frame
+    // before it ("Now Loading...") is followed by the loading of the sounds.
+    if (presents_ == 1) {
         firstPresent_ = now;
     }
     lastPresent_ = now;
@@ -191,10 +217,10 @@ void SdlVideo::checkVsyncHolds() {
 }
 
 double SdlVideo::averageRate() const {
-    if (presents_ < 2 || lastPresent_ <= firstPresent_) {
+    if (presents_ < 3 || lastPresent_ <= firstPresent_) {
         return 0.0;
     }
-    return static_cast<double>(presents_ - 1) * 1e9 / static_cast<double>(lastPresent_ - firstPresent_);
+    return static_cast<double>(presents_ - 2) * 1e9 / static_cast<double>(lastPresent_ - firstPresent_);
 }
 
 void SdlVideo::pushQuit() {
@@ -202,6 +228,11 @@ void SdlVideo::pushQuit() {
     SDL_zero(event);
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
+}
+
+const char* SdlVideo::audioDriver() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "none";
 }
 
 void SdlVideo::handle(const void* raw) {

@@ -38,10 +38,12 @@ public:
     bool processMessages();
     // Makes a blocked processMessages return with quit (any thread).
     static void pushQuit();
+    // The audio driver SDL runs now, or "none".
+    static const char* audioDriver();
     bool hasFocus() const { return focused_; }
 
     long presentCount() const { return presents_; }
-    // Frames a second from the first present to the latest.
+    // Frames a second over the frame loop (from the second present on).
     double averageRate() const;
     Pacing pacing() const { return pacing_; }
 

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The real program in a real window under Xvfb: the window's title and size,
+# the kit's log (renderer and pacing), a screenshot, one copy at a time, and
+# a clean exit (code 0 within 2 s) on SIGTERM. Then once more full screen
+# with the software renderer and 16-bit colour.
+# Usage: bash real_window.sh GAME_DIR BUILD_DIR
+set -euo pipefail
+
+game_dir=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-window-XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/game/Log.txt" ]; then echo "--- Log.txt" >&2; cat "$work/game/Log.txt" >&2; fi
+  if [ -f "$work/game.err" ]; then echo "--- stderr" >&2; tail -20 "$work/game.err" >&2; fi
+  exit 1
+}
+
+for tool in Xvfb xdotool xprop import identify; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+[ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
+
+# Xvfb picks a free display itself and tells its number.
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "Xvfb on $DISPLAY"
+
+# The program works in a copy of the runtime folder, so its settings and
+# rankings stay as they are.
+mkdir "$work/game"
+cp -R "$game_dir/." "$work/game/"
+cd "$work/game"
+rm -f Log.txt
+
+# Starts the program with the given settings; waits for its window.
+start_game() {
+  printf '%b' "$1" > setting.ini
+  rm -f Log.txt
+  env -u SDL_AUDIODRIVER ./lumbara >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  window=""
+  for _ in $(seq 150); do
+    window=$(xdotool search --name 'LUMBARA' 2>/dev/null | head -n1 || true)
+    if [ -n "$window" ] && grep -q '^audio driver:' Log.txt 2>/dev/null; then break; fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window appeared"
+}
+
+# Sends SIGTERM and expects exit code 0 within 2 s.
+stop_game() {
+  kill -TERM "$game_pid"
+  local waited=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $waited -lt 200 ] || fail "still running 2 s after SIGTERM"
+    sleep 0.01
+    waited=$((waited + 1))
+  done
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+  grep -q '^frames presented: [1-9]' Log.txt || fail "Log.txt lacks the frame count"
+}
+
+log_has() { grep -q "$1" Log.txt || fail "Log.txt lacks \"$1\""; }
+
+# --- A window magnified twice.
+start_game '[Window]\nFullScreen=0\nZoom=2\n[Main]\nLog=1\n'
+title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
+[ "$title" = "LUMBARA 完全版" ] || fail "window title is \"$title\""
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = "640x480" ] || fail "window is $geometry, not 640x480"
+log_has '^renderer: '
+log_has '^pacing: '
+log_has '^video driver: x11'
+log_has '^audio driver: '
+
+# One copy at a time: a second start in the same folder ends at once.
+second=0
+env -u SDL_AUDIODRIVER timeout 10 ./lumbara >/dev/null 2>"$work/second.err" || second=$?
+[ "$second" -ne 0 ] && [ "$second" -ne 124 ] || fail "a second copy did not refuse to start (code $second)"
+grep -q 'already running' "$work/second.err" || fail "the second copy gave no reason"
+kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
+
+sleep 0.5
+import -window root "$work/shot.png"
+size=$(identify -format '%wx%h' "$work/shot.png")
+[ "$size" = "1024x768" ] || fail "screenshot is $size"
+stop_game
+echo "windowed: $(grep -E '^(renderer|pacing|frames)' Log.txt | tr '\n' ';')"
+
+# --- Full screen, software renderer, 16-bit colour.
+start_game '[Window]\nFullScreen=1\nVram=0\nColorBit=16\n[Main]\nLog=1\n'
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = "1024x768" ] || fail "full-screen window is $geometry"
+log_has '^renderer: software'
+log_has '^pacing: sleeping to 1/60 s deadlines'
+log_has '^colour depth: 16 bits'
+sleep 0.5
+stop_game
+echo "full screen: $(grep -E '^(renderer|pacing|frames)' Log.txt | tr '\n' ';')"
+echo "real window checks passed"
