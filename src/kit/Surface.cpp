@@ -1,6 +1,7 @@
 #include "kit/Surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kit {
 
@@ -12,6 +13,12 @@ void Surface::resize(int width, int height) {
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0u);
 }
 
-void Surface::fill(std::uint32_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Surface::fill(std::uint32_t colour) {
+    if (colour == 0) {
+        std::memset(pixels_.data(), 0, pixels_.size() * sizeof(std::uint32_t));
+    } else {
+        std::fill(pixels_.begin(), pixels_.end(), colour);
+    }
+}
 
 }  // namespace kit

@@ -1,0 +1,165 @@
+// Frames a second of the drawing side of a frame on the headless kit: a
+// full-screen background, then 600 8 x 8 sprite draws through
+// Graphics::draw (the heaviest board frame), then present and clear.
+//
+//   build/FrameLoopBench --benchmark_filter=Frame
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/Kit.h"
+#include "shell/Graphics.h"
+
+namespace {
+
+// A 24-bit bottom-up BMP of the given pixels (0x00RRGGBB, top row first).
+void writeBmp(const std::string& path, int w, int h, const std::vector<std::uint32_t>& pixels) {
+    int stride = (w * 3 + 3) & ~3;
+    std::vector<std::uint8_t> out(54 + static_cast<std::size_t>(stride) * h, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(out.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(w));
+    put32(22, static_cast<std::uint32_t>(h));
+    out[26] = 1;
+    out[28] = 24;
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = out.data() + 54 + static_cast<std::size_t>(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t c = pixels[static_cast<std::size_t>(y) * w + x];
+            row[x * 3] = static_cast<std::uint8_t>(c);
+            row[x * 3 + 1] = static_cast<std::uint8_t>(c >> 8);
+            row[x * 3 + 2] = static_cast<std::uint8_t>(c >> 16);
+        }
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(out.data(), 1, out.size(), file);
+    std::fclose(file);
+}
+
+// The headless kit in a scratch folder with a background and a sprite
+// sheet whose cells have black (transparent) corners, like the game's cells.
+struct Scene {
+    Scene() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumbara-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data()) != nullptr ? pattern : ".";
+        std::vector<std::uint32_t> bg(320 * 240);
+        for (std::size_t i = 0; i < bg.size(); ++i) {
+            bg[i] = 0x203040u + static_cast<std::uint32_t>(i % 97);
+        }
+        writeBmp(folder + "/bg.bmp", 320, 240, bg);
+        std::vector<std::uint32_t> sheet(64 * 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                bool corner = (x % 8 == 0 || x % 8 == 7) && (y % 8 == 0 || y % 8 == 7);
+                sheet[static_cast<std::size_t>(y) * 64 + x] =
+                    corner ? 0 : 0x8040C0u + static_cast<std::uint32_t>(x + y);
+            }
+        }
+        writeBmp(folder + "/blocks.bmp", 64, 64, sheet);
+        kit::selectBackend(kit::Backend::Headless);
+        kit::start();
+        background = kit::loadImage((folder + "/bg.bmp").c_str());
+        blocks = kit::loadImage((folder + "/blocks.bmp").c_str());
+    }
+    ~Scene() {
+        kit::end();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::string folder;
+    int background = -1;
+    int blocks = -1;
+};
+
+void drawSprites(Graphics& g, int blocks, int count) {
+    for (int i = 0; i < count; ++i) {
+        g.setSourceRect((i % 8) * 8, (i / 8 % 8) * 8, 8, 8);
+        g.draw(blocks, static_cast<float>(112 + (i % 13) * 8), static_cast<float>((i / 13) % 30 * 8), true,
+               255, 255, 255, 255);
+    }
+}
+
+// One solo board frame: background, 600 opaque sprites.
+void BM_BoardFrame(benchmark::State& state) {
+    Scene scene;
+    Graphics g;
+    for (auto _ : state) {
+        g.setSourceRect(0, 0, 320, 240);
+        g.draw(scene.background, 0, 0, true, 255, 255, 255, 255);
+        drawSprites(g, scene.blocks, 600);
+        g.endFrame();
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BoardFrame);
+
+// The same with half the sprites additive (glows and particles) and a
+// quarter alpha-blended.
+void BM_BlendedBoardFrame(benchmark::State& state) {
+    Scene scene;
+    Graphics g;
+    for (auto _ : state) {
+        g.setSourceRect(0, 0, 320, 240);
+        g.draw(scene.background, 0, 0, true, 255, 255, 255, 255);
+        drawSprites(g, scene.blocks, 150);
+        g.setBlend(2);
+        for (int i = 0; i < 300; ++i) {
+            g.setSourceRect((i % 8) * 8, 0, 8, 8);
+            g.draw(scene.blocks, static_cast<float>(i % 300), static_cast<float>(i % 230), false, 160, 255,
+                   255, 255);
+        }
+        for (int i = 0; i < 150; ++i) {
+            g.setSourceRect((i % 8) * 8, 8, 8, 8);
+            g.draw(scene.blocks, static_cast<float>(i * 2 % 300), static_cast<float>(i % 230), true, 128, 255,
+                   255, 255);
+        }
+        g.endFrame();
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BlendedBoardFrame);
+
+// Four seats at scale 0.85: every sprite takes the stretched path.
+void BM_FourSeatFrame(benchmark::State& state) {
+    Scene scene;
+    Graphics g;
+    for (auto _ : state) {
+        g.setScale(1.0f, 1.0f);
+        g.setOffset(0, 0);
+        g.setSourceRect(0, 0, 320, 240);
+        g.draw(scene.background, 0, 0, true, 255, 255, 255, 255);
+        g.setScaleEnabled(true);
+        for (int seat = 0; seat < 4; ++seat) {
+            g.setOffset(80 * seat, 16);
+            g.setScale(0.85f, 0.85f);
+            for (int i = 0; i < 150; ++i) {
+                g.setSourceRect((i % 8) * 8, (i / 8 % 8) * 8, 8, 8);
+                g.draw(scene.blocks, static_cast<float>((i % 9) * 8), static_cast<float>((i / 9) * 8), true,
+                       255, 255, 255, 255);
+            }
+        }
+        g.setScaleEnabled(false);
+        g.endFrame();
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FourSeatFrame);
+
+}  // namespace
