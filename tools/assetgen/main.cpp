@@ -1,10 +1,33 @@
-// Writes the game's assets into the folder given as the first argument.
+// Makes the game's images, sounds and data files in the runtime folder:
+//   assetgen GAME_DIR
+// or, for review, one PNG showing every picture with the rectangles the game
+// cuts from it outlined and labelled:
+//   assetgen --contact-sheet OUT.png GAME_DIR
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "AssetWriter.h"
+#include "ContactSheet.h"
+#include "FileIo.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER\n");
-        return 2;
+    if (argc == 2 && std::strncmp(argv[1], "--", 2) != 0) {
+        const std::string dir = argv[1];
+        if (!FileIo::makeFolders(dir)) {
+            std::fprintf(stderr, "assetgen: cannot make the folder %s\n", dir.c_str());
+            return 1;
+        }
+        return AssetWriter(dir).writeAll() ? 0 : 1;
     }
-    return 0;
+    if (argc == 4 && std::strcmp(argv[1], "--contact-sheet") == 0) {
+        // The pictures are painted afresh: the sheet shows what a run writes.
+        const std::vector<NamedImage> images = ImageSet::paintAll();
+        if (images.empty()) {
+            return 1;
+        }
+        return ContactSheet::writePng(argv[2], images) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: assetgen GAME_DIR\n       assetgen --contact-sheet OUT.png GAME_DIR\n");
+    return 2;
 }

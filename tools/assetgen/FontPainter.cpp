@@ -1,0 +1,161 @@
+#include "FontPainter.h"
+
+#include "Canvas.h"
+#include "GlyphInk.h"
+#include "SmallGlyphs.h"
+
+namespace {
+
+constexpr int kFirst = 32;
+constexpr int kLast = 126;
+constexpr int kCells = kLast - kFirst + 1;
+
+Image smallFont(const InkStyle& style) {
+    Image image(kCells * 8, 8);
+    for (int c = kFirst + 1; c <= kLast; ++c) {
+        Canvas cell(image, (c - kFirst) * 8, 0, 8, 8);
+        GlyphInk::draw(cell, SmallGlyphs::glyph(c), 0, 0, style, 0, 6);
+    }
+    return image;
+}
+
+// The name wheel's symbols at 16 x 16: delete, end, the frame around the
+// wheel's centre and the cursor.
+void drawTallSymbol(Canvas& cell, int code, const InkStyle& style) {
+    const Rgb ink = style.top;
+    const Rgb deep = style.bottom;
+    switch (code) {
+        case '{': {  // delete: a back key with a cross cut out
+            cell.fillPolygon({{0.5, 8}, {5, 3}, {12, 3}, {12, 13}, {5, 13}}, deep);
+            cell.fillPolygon({{1.5, 8}, {5.5, 4}, {11, 4}, {11, 12}, {5.5, 12}}, ink);
+            for (int i = 0; i < 5; ++i) {
+                cell.set(6 + i, 6 + i, Rgb{});
+                cell.set(10 - i, 6 + i, Rgb{});
+            }
+            break;
+        }
+        case '|': {  // end: the enter mark
+            cell.fillRect(9, 3, 3, 7, ink);
+            cell.fillRect(4, 8, 8, 3, ink);
+            cell.fillPolygon({{0.5, 9.5}, {5, 5}, {5, 14}}, ink);
+            cell.fillRect(12, 3, 1, 8, deep);
+            cell.fillRect(5, 11, 7, 1, deep);
+            break;
+        }
+        case '}': {  // a square ring in the outer four pixels; the inside stays clear
+            for (int i = 0; i < 16; ++i) {
+                for (int j = 0; j < 16; ++j) {
+                    const bool ring =
+                        (i >= 1 && i <= 14 && j >= 1 && j <= 14) && (i <= 2 || i >= 13 || j <= 2 || j >= 13);
+                    if (ring) {
+                        const bool corner = (i <= 4 || i >= 11) && (j <= 4 || j >= 11);
+                        cell.set(i, j, corner ? ink : deep);
+                    }
+                }
+            }
+            break;
+        }
+        case '~': {  // the cursor: a block
+            cell.fillRect(1, 1, 11, 14, deep);
+            cell.fillRect(2, 2, 9, 12, ink);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::optional<FontPainter> FontPainter::create() {
+    auto tall = PsfFont::load(kConsoleFont16);
+    if (!tall || tall->height() != 16) {
+        return std::nullopt;
+    }
+    return FontPainter(std::move(*tall));
+}
+
+Image FontPainter::font() const {
+    InkStyle s;
+    s.top = Rgb{255, 246, 200};
+    s.bottom = Rgb{255, 186, 72};
+    s.shadow = true;
+    s.shadowColour = Rgb{56, 28, 12};
+    return smallFont(s);
+}
+
+Image FontPainter::whiteFont() const {
+    InkStyle s;
+    s.top = Rgb{255, 255, 255};
+    s.bottom = Rgb{255, 255, 255};
+    s.shadow = true;
+    s.shadowColour = Rgb{48, 48, 72};
+    return smallFont(s);
+}
+
+Image FontPainter::grayFont() const {
+    InkStyle s;
+    s.top = Rgb{150, 152, 164};
+    s.bottom = Rgb{104, 106, 120};
+    s.shadow = true;
+    s.shadowColour = Rgb{24, 24, 32};
+    return smallFont(s);
+}
+
+Image FontPainter::fontEx() const {
+    Image image(2 * 8, 8);
+    Canvas cell(image, 8, 0, 8, 8);
+    const Glyph crown = Glyph::fromRows({
+        "#..#..#",
+        "##.#.##",
+        "#######",
+        "#######",
+        ".#####.",
+        ".#####.",
+    });
+    InkStyle s;
+    s.top = Rgb{255, 240, 120};
+    s.bottom = Rgb{230, 140, 20};
+    s.shadow = true;
+    s.shadowColour = Rgb{72, 36, 8};
+    GlyphInk::draw(cell, crown, 0, 1, s);
+    cell.set(3, 4, Rgb{255, 64, 80});
+    cell.set(1, 4, Rgb{120, 220, 255});
+    cell.set(5, 4, Rgb{120, 220, 255});
+    return image;
+}
+
+Image FontPainter::font16() const {
+    Image image(kCells * 16, 16);
+    InkStyle s;
+    s.top = Rgb{220, 248, 255};
+    s.bottom = Rgb{96, 168, 255};
+    s.shadow = true;
+    s.shadowColour = Rgb{16, 24, 64};
+    for (int c = kFirst + 1; c <= kLast; ++c) {
+        Canvas cell(image, (c - kFirst) * 16, 0, 16, 16);
+        if (c >= '{') {
+            InkStyle symbol = s;
+            symbol.top = Rgb{255, 255, 255};
+            symbol.bottom = Rgb{90, 200, 255};
+            drawTallSymbol(cell, c, symbol);
+            continue;
+        }
+        GlyphInk::draw(cell, tall_.glyph(c), 1, 0, s, 3, 13);
+    }
+    return image;
+}
+
+Image FontPainter::fontBig() const {
+    Image image(kCells * 16, 16);
+    InkStyle s;
+    s.top = Rgb{255, 252, 214};
+    s.bottom = Rgb{255, 150, 24};
+    s.shadow = true;
+    s.shadowColour = Rgb{96, 36, 8};
+    for (int c = kFirst + 1; c <= kLast; ++c) {
+        Canvas cell(image, (c - kFirst) * 16, 0, 16, 16);
+        GlyphInk::draw(cell, SmallGlyphs::glyph(c).scale2x(), 0, 1, s, 0, 13);
+    }
+    return image;
+}

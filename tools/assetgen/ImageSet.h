@@ -1,0 +1,30 @@
+// The game's pictures, in the order the game loads them, each painted by its
+// own painter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Image.h"
+
+struct NamedImage {
+    std::string file;  // under "image/"
+    Image image;
+};
+
+namespace ImageSet {
+
+struct Spec {
+    const char* file;
+    int minWidth;
+    int minHeight;
+};
+
+// All 28 files with the least size the game needs.
+const std::vector<Spec>& specs();
+
+// Paints every picture; empty when a font source is missing (the message
+// goes to standard error).
+std::vector<NamedImage> paintAll();
+
+}  // namespace ImageSet
