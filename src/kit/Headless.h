@@ -31,6 +31,8 @@ void requestQuit();
 void useInstanceLock(bool on);
 
 // ---- Keyboard and joypads ----
+// The keyboard and the joypads keep what a test sets until the kit ends; the
+// kit's end releases every key and removes every joypad (16 ids supported).
 // Sets one key code (0..255) down or up.
 void setKey(int code, bool down);
 void releaseAllKeys();
@@ -47,18 +49,31 @@ void setJoypadSlots(int slots);
 void setTickCount(std::uint32_t ms);
 
 // ---- Sound ----
+// Every sound call made while the kit runs is recorded, in order; the record
+// starts empty at each start. A sound loaded while streaming loads are on has
+// one voice (a play restarts it); any other has as many voices as buffers.
 // One recorded sound call. op: "load", "streaming", "volume", "play", "stop".
 struct SoundCall {
     std::string op;
-    int handle = -1;   // the handle the call concerned (the new one for "load")
-    int value = 0;     // buffers, streaming flag, volume or play type
-    std::string path;  // for "load"
+    int handle = -1;        // the handle the call concerned (the new one for "load")
+    int value = 0;          // buffers, streaming flag, volume or play type
+    std::string path;       // for "load"
+    int buffer = -1;        // for "play": the voice the play took (-1: nothing played)
+    bool streamed = false;  // for "load": the sound decodes while it plays
 };
 const std::vector<SoundCall>& soundCalls();
 void clearSoundCalls();
 // Files that fail to load as sounds when their path contains this text
-// (empty: a load fails only when the file is missing).
+// (empty: a load fails only when the file is missing or unreadable).
 void setFailingSoundPath(const std::string& part);
+// Every voice of the sound that was played once has run to its end and falls
+// silent; looped voices go on. An invalid handle does nothing.
+void finishSound(int handle);
+// How many voices of the sound are sounding (0 for an invalid handle).
+int soundVoicesPlaying(int handle);
+// The sound's volume as set last, limited to 0..255 (255 until set; 0 for an
+// invalid handle).
+int soundVolume(int handle);
 
 // ---- Log ----
 // Every line the kit logged since start (whether or not "Log.txt" is on).

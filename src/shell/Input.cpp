@@ -123,16 +123,22 @@ void Input::update() {
 
     kb.previous = kb.held;
     shiftHistory(kb.history, kb.held);
-    frameCount += 1;
+    // Counted past the largest int it goes on from the most negative one,
+    // keeping the even and odd frames alternating.
+    frameCount = static_cast<int>(static_cast<unsigned int>(frameCount) + 1u);
 }
 
 int Input::get(int player, InputKind kind) const {
     auto word = [kind](int held, int repeat, int pressed, const int* history) {
         switch (kind) {
-        case InputKind::Held: return held;
-        case InputKind::Repeat: return repeat;
-        case InputKind::Pressed: return pressed;
-        case InputKind::HeldLong: return history[kHistoryLength - 1];
+            case InputKind::Held:
+                return held;
+            case InputKind::Repeat:
+                return repeat;
+            case InputKind::Pressed:
+                return pressed;
+            case InputKind::HeldLong:
+                return history[kHistoryLength - 1];
         }
         return 0;
     };
@@ -143,7 +149,8 @@ int Input::get(int player, InputKind kind) const {
         }
     }
     if (player == 0) {
-        result |= word(keyboardState.held, keyboardState.repeat, keyboardState.pressed, keyboardState.history);
+        result |=
+            word(keyboardState.held, keyboardState.repeat, keyboardState.pressed, keyboardState.history);
     }
     return result;
 }

@@ -1,0 +1,201 @@
+#include "kit/MixerSound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "kit/FileBytes.h"
+#include "kit/KitInternal.h"
+#include "kit/VolumeLaw.h"
+
+namespace kit {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// About 23 ms of sound per mix at 44.1 kHz: effects start within a frame or two.
+constexpr int kMixSamples = 1024;
+
+void reportFault(const std::string& text) { detail::report(text.c_str(), true); }
+
+}  // namespace
+
+bool MixerSound::open() {
+    if (open_) {
+        return true;
+    }
+    if (openDevice(nullptr)) {
+        return true;
+    }
+    reportFault(std::string("sound: no sound device (") + SDL_GetError() + "); playing silently");
+    if (openDevice("dummy")) {
+        return true;
+    }
+    reportFault(std::string("sound: the silent driver failed too (") + SDL_GetError() + ")");
+    return false;
+}
+
+bool MixerSound::openDevice(const char* driver) {
+    // A driver named here takes precedence over SDL_AUDIODRIVER for this start only.
+    if (driver != nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    }
+    bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver != nullptr) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (!started) {
+        return false;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        reportFault(std::string("sound: no MP3 decoder (") + Mix_GetError() + ")");
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kMixSamples) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    audioStarted_ = true;
+    open_ = true;
+    Mix_AllocateChannels(0);
+    std::string facts = std::string("sound: audio driver ") + SDL_GetCurrentAudioDriver();
+    detail::report(facts.c_str(), false);
+    return true;
+}
+
+void MixerSound::close() {
+    if (open_) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        sounds_.clear();
+        Mix_AllocateChannels(0);
+        Mix_CloseAudio();
+        Mix_Quit();
+        open_ = false;
+    }
+    sounds_.clear();
+    channelCount_ = 0;
+    musicOwner_ = -1;
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted_ = false;
+    }
+}
+
+int MixerSound::load(const char* path, int buffers, bool streamed) {
+    if (!open_ || path == nullptr) {
+        return -1;
+    }
+    auto sound = std::make_unique<Sound>();
+    std::vector<unsigned char> bytes;
+    if (!readFileBytes(path, &bytes)) {
+        reportFault(std::string("sound: cannot load \"") + path + "\": missing, unreadable or empty");
+        return -1;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (streamed) {
+        sound->music.reset(Mix_LoadMUS_RW(source, 1));
+        sound->file = std::move(bytes);
+    } else {
+        sound->chunk.reset(Mix_LoadWAV_RW(source, 1));
+    }
+    if (!sound->chunk && !sound->music) {
+        reportFault(std::string("sound: cannot load \"") + path + "\": " + Mix_GetError());
+        return -1;
+    }
+    if (sound->chunk) {
+        sound->firstChannel = channelCount_;
+        sound->channels = std::max(buffers, 1);
+        channelCount_ += sound->channels;
+        Mix_AllocateChannels(channelCount_);
+    }
+    sounds_.push_back(std::move(sound));
+    return static_cast<int>(sounds_.size()) - 1;
+}
+
+void MixerSound::setVolume(int volume, int handle) {
+    const Sound* found = find(handle);
+    if (found == nullptr) {
+        return;
+    }
+    Sound& sound = *sounds_[handle];
+    sound.mixerVolume = mixerVolume(volume, MIX_MAX_VOLUME);
+    for (int i = 0; i < sound.channels; ++i) {
+        Mix_Volume(sound.firstChannel + i, sound.mixerVolume);
+    }
+    if (ownsMusic(handle)) {
+        Mix_VolumeMusic(sound.mixerVolume);
+    }
+}
+
+void MixerSound::play(int handle, PlayType type) {
+    if (find(handle) == nullptr) {
+        return;
+    }
+    Sound& sound = *sounds_[handle];
+    bool loop = type == PlayType::Loop;
+    if (sound.music) {
+        // The one music stream: starting this sound ends any other streamed one.
+        Mix_VolumeMusic(sound.mixerVolume);
+        if (Mix_PlayMusic(sound.music.get(), loop ? -1 : 0) == 0) {
+            musicOwner_ = handle;
+        } else {
+            musicOwner_ = -1;
+            reportFault(std::string("sound: cannot play: ") + Mix_GetError());
+        }
+        return;
+    }
+    int channel = sound.firstChannel + sound.nextChannel;
+    sound.nextChannel = (sound.nextChannel + 1) % sound.channels;
+    // Playing on a channel that still sounds restarts it from the beginning.
+    Mix_Volume(channel, sound.mixerVolume);
+    Mix_PlayChannel(channel, sound.chunk.get(), loop ? -1 : 0);
+}
+
+void MixerSound::stop(int handle) {
+    const Sound* sound = find(handle);
+    if (sound == nullptr) {
+        return;
+    }
+    if (sound->music) {
+        if (ownsMusic(handle)) {
+            Mix_HaltMusic();
+            musicOwner_ = -1;
+        }
+        return;
+    }
+    for (int i = 0; i < sound->channels; ++i) {
+        Mix_HaltChannel(sound->firstChannel + i);
+    }
+}
+
+bool MixerSound::isPlaying(int handle) const { return voicesPlaying(handle) > 0; }
+
+int MixerSound::voicesPlaying(int handle) const {
+    const Sound* sound = find(handle);
+    if (sound == nullptr) {
+        return 0;
+    }
+    if (sound->music) {
+        return ownsMusic(handle) && Mix_PlayingMusic() != 0 ? 1 : 0;
+    }
+    int playing = 0;
+    for (int i = 0; i < sound->channels; ++i) {
+        if (Mix_Playing(sound->firstChannel + i) != 0) {
+            playing += 1;
+        }
+    }
+    return playing;
+}
+
+const MixerSound::Sound* MixerSound::find(int handle) const {
+    if (!open_ || handle < 0 || handle >= static_cast<int>(sounds_.size())) {
+        return nullptr;
+    }
+    return sounds_[handle].get();
+}
+
+bool MixerSound::ownsMusic(int handle) const { return musicOwner_ == handle && handle >= 0; }
+
+}  // namespace kit

@@ -1,0 +1,123 @@
+#include "kit/RecordedSound.h"
+
+#include <algorithm>
+
+#include "kit/FileBytes.h"
+#include "kit/KitInternal.h"
+#include "kit/VolumeLaw.h"
+
+namespace kit {
+
+void RecordedSound::reset() {
+    sounds_.clear();
+    calls_.clear();
+    streaming_ = false;
+}
+
+int RecordedSound::load(const char* path, int buffers) {
+    headless::SoundCall call;
+    call.op = "load";
+    call.value = buffers;
+    call.path = path != nullptr ? path : "";
+    call.streamed = streaming_;
+
+    std::vector<unsigned char> bytes;
+    bool readable = readFileBytes(path, &bytes);
+    bool failing = !failingPath_.empty() && call.path.find(failingPath_) != std::string::npos;
+    if (!readable || failing) {
+        std::string text = "sound: cannot load \"" + call.path +
+                           "\": " + (failing ? "undecodable" : "missing, unreadable or empty");
+        detail::report(text.c_str(), true);
+        calls_.push_back(call);
+        return -1;
+    }
+    Sound sound;
+    sound.voices.resize(streaming_ ? 1 : static_cast<size_t>(std::max(buffers, 1)));
+    sounds_.push_back(sound);
+    call.handle = static_cast<int>(sounds_.size()) - 1;
+    calls_.push_back(call);
+    return call.handle;
+}
+
+void RecordedSound::setStreaming(bool streaming) {
+    streaming_ = streaming;
+    record("streaming", -1, streaming ? 1 : 0);
+}
+
+void RecordedSound::setVolume(int volume, int handle) {
+    record("volume", handle, volume);
+    if (Sound* sound = find(handle)) {
+        sound->volume = clampVolume(volume);
+    }
+}
+
+void RecordedSound::play(int handle, PlayType type) {
+    record("play", handle, static_cast<int>(type));
+    Sound* sound = find(handle);
+    if (sound == nullptr) {
+        return;
+    }
+    int taken = sound->nextVoice;
+    sound->nextVoice = (taken + 1) % static_cast<int>(sound->voices.size());
+    sound->voices[taken] = Voice{true, type == PlayType::Loop};
+    calls_.back().buffer = taken;
+}
+
+void RecordedSound::stop(int handle) {
+    record("stop", handle, 0);
+    if (Sound* sound = find(handle)) {
+        for (Voice& voice : sound->voices) {
+            voice.playing = false;
+        }
+    }
+}
+
+bool RecordedSound::isPlaying(int handle) const { return voicesPlaying(handle) > 0; }
+
+void RecordedSound::finish(int handle) {
+    if (Sound* sound = find(handle)) {
+        for (Voice& voice : sound->voices) {
+            if (!voice.looped) {
+                voice.playing = false;
+            }
+        }
+    }
+}
+
+int RecordedSound::voicesPlaying(int handle) const {
+    const Sound* sound = find(handle);
+    if (sound == nullptr) {
+        return 0;
+    }
+    return static_cast<int>(std::count_if(sound->voices.begin(), sound->voices.end(),
+                                          [](const Voice& voice) { return voice.playing; }));
+}
+
+int RecordedSound::volume(int handle) const {
+    const Sound* sound = find(handle);
+    return sound != nullptr ? sound->volume : 0;
+}
+
+RecordedSound::Sound* RecordedSound::find(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(sounds_.size())) {
+        return nullptr;
+    }
+    return &sounds_[handle];
+}
+
+const RecordedSound::Sound* RecordedSound::find(int handle) const {
+    if (handle < 0 || handle >= static_cast<int>(sounds_.size())) {
+        return nullptr;
+    }
+    return &sounds_[handle];
+}
+
+void RecordedSound::record(const char* op, int handle, int value) {
+    headless::SoundCall call;
+    call.op = op;
+    call.handle = handle;
+    call.value = value;
+    calls_.push_back(call);
+}
+
+}  // namespace kit

@@ -1,0 +1,54 @@
+// The headless sound backend: nothing sounds, every call is recorded, and
+// each sound keeps the state of its voices so that tests can tell what would
+// be heard. Loads succeed when the file exists and can be read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/Headless.h"
+#include "kit/Kit.h"
+
+namespace kit {
+
+class RecordedSound {
+public:
+    // Forgets every sound and the record; streaming loads off.
+    void reset();
+
+    int load(const char* path, int buffers);
+    void setStreaming(bool streaming);
+    void setVolume(int volume, int handle);
+    void play(int handle, PlayType type);
+    void stop(int handle);
+    bool isPlaying(int handle) const;
+
+    void finish(int handle);
+    int voicesPlaying(int handle) const;
+    int volume(int handle) const;
+    const std::vector<headless::SoundCall>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    void setFailingPath(const std::string& part) { failingPath_ = part; }
+
+private:
+    struct Voice {
+        bool playing = false;
+        bool looped = false;
+    };
+    struct Sound {
+        std::vector<Voice> voices;
+        int nextVoice = 0;
+        int volume = 255;
+    };
+
+    Sound* find(int handle);
+    const Sound* find(int handle) const;
+    void record(const char* op, int handle, int value);
+
+    std::vector<Sound> sounds_;
+    std::vector<headless::SoundCall> calls_;
+    std::string failingPath_;
+    bool streaming_ = false;
+};
+
+}  // namespace kit

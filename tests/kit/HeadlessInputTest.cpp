@@ -1,0 +1,83 @@
+// The headless keyboard and joypads through the kit.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "kit/Headless.h"
+#include "kit/Kit.h"
+
+namespace {
+
+const std::array<char, 256> kNoKeys{};
+
+std::array<char, 256> keyboard() {
+    std::array<char, 256> keys;
+    keys.fill(7);
+    kit::readKeyboard(keys.data());
+    return keys;
+}
+
+class HeadlessInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { kit::selectBackend(kit::Backend::Headless); }
+    void TearDown() override { kit::end(); }
+};
+
+TEST_F(HeadlessInputTest, KeysReadAsSetWhileTheKitRuns) {
+    kit::headless::setKey(0xCB, true);
+    EXPECT_EQ(keyboard(), kNoKeys) << "nothing is read before start";
+    ASSERT_EQ(kit::start(), 0);
+    kit::headless::setKey(0x2C, true);
+    kit::headless::setKey(-1, true);
+    kit::headless::setKey(256, true);
+    std::array<char, 256> keys = keyboard();
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(keys[code] != 0, code == 0xCB || code == 0x2C) << code;
+    }
+    kit::headless::setKey(0xCB, false);
+    EXPECT_EQ(keyboard()[0xCB], 0);
+    EXPECT_NE(keyboard()[0x2C], 0);
+    kit::headless::releaseAllKeys();
+    EXPECT_EQ(keyboard(), kNoKeys);
+}
+
+TEST_F(HeadlessInputTest, EndReleasesKeysAndRemovesJoypads) {
+    ASSERT_EQ(kit::start(), 0);
+    kit::headless::setKey(0xC8, true);
+    kit::headless::setJoypad(0, true);
+    kit::headless::setJoypadMask(0, 0x10);
+    kit::headless::setJoypadSlots(1);
+    kit::end();
+    ASSERT_EQ(kit::start(), 0);
+    EXPECT_EQ(keyboard(), kNoKeys);
+    EXPECT_FALSE(kit::joypadAnswers(0));
+    EXPECT_EQ(kit::joypadMask(1), 0);
+    EXPECT_EQ(kit::joypadSlots(), 16);
+}
+
+TEST_F(HeadlessInputTest, JoypadsAnswerAsScriptedAndCanBeProbedBeforeStart) {
+    kit::headless::setJoypad(0, true);
+    kit::headless::setJoypad(2, true, false);
+    kit::headless::setJoypad(5, true);
+    kit::headless::setJoypadMask(0, 0x25);
+    kit::headless::setJoypadSlots(3);
+    EXPECT_EQ(kit::joypadSlots(), 3);
+    const bool answers[] = {true, false, false, false, false, false};
+    for (int id = 0; id < 6; ++id) {
+        EXPECT_EQ(kit::joypadAnswers(id), answers[id]) << id;
+    }
+    ASSERT_EQ(kit::start(), 0);
+    EXPECT_TRUE(kit::pollJoypad(0));
+    EXPECT_EQ(kit::joypadMask(1), 0x25);
+    // Pad numbers are ids + 1.
+    EXPECT_EQ(kit::joypadMask(0), 0);
+    // A pad that stops answering fails its poll and reports no mask.
+    kit::headless::setJoypad(0, true, false);
+    EXPECT_FALSE(kit::pollJoypad(0));
+    EXPECT_EQ(kit::joypadMask(1), 0);
+    kit::headless::setJoypad(0, true, true);
+    EXPECT_TRUE(kit::pollJoypad(0));
+    EXPECT_EQ(kit::joypadMask(1), 0x25);
+}
+
+}  // namespace

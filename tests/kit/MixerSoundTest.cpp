@@ -1,0 +1,173 @@
+// The SDL2_mixer backend on SDL's silent dummy driver: real decoding of WAV
+// and MP3 files, the three voices of a sound, the one music stream.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "kit/MixerSound.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// A mono 16-bit PCM WAV of a 440 Hz tone.
+std::string toneWav(int sampleRate, int samples) {
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / sampleRate));
+        data.push_back(static_cast<char>(value & 0xFF));
+        data.push_back(static_cast<char>((value >> 8) & 0xFF));
+    }
+    auto u32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE";
+    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(sampleRate) + u32(sampleRate * 2) + u16(2) + u16(16);
+    wav += "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+    return wav;
+}
+
+class MixerSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("SDL_AUDIODRIVER");
+        hadDriver_ = old != nullptr;
+        oldDriver_ = hadDriver_ ? old : "";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        folder_.write("tone.wav", toneWav(22050, 11025));
+    }
+    void TearDown() override {
+        sound_.close();
+        if (hadDriver_) {
+            setenv("SDL_AUDIODRIVER", oldDriver_.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    // Encodes tone.wav as an MP3 with lame; false when lame is not installed.
+    bool makeMp3(const std::string& name) {
+        if (std::system("command -v lame >/dev/null 2>&1") != 0) {
+            return false;
+        }
+        std::string command = "lame --silent -b 64 tone.wav " + name;
+        return std::system(command.c_str()) == 0;
+    }
+
+    testsupport::TempFolder folder_;
+    kit::MixerSound sound_;
+    bool hadDriver_ = false;
+    std::string oldDriver_;
+};
+
+TEST_F(MixerSoundTest, DecodesWavAndMp3WholeAndStreamed) {
+    if (!makeMp3("tone.mp3")) {
+        GTEST_SKIP() << "lame is not installed";
+    }
+    ASSERT_TRUE(sound_.open());
+    struct Case {
+        const char* path;
+        bool streamed;
+    };
+    const Case cases[] = {{"tone.wav", false}, {"tone.mp3", false}, {"tone.mp3", true}, {"tone.wav", true}};
+    for (const Case& c : cases) {
+        int handle = sound_.load(c.path, 3, c.streamed);
+        ASSERT_GE(handle, 0) << c.path << (c.streamed ? " streamed" : " whole");
+        EXPECT_FALSE(sound_.isPlaying(handle));
+        sound_.play(handle, kit::PlayType::Loop);
+        EXPECT_TRUE(sound_.isPlaying(handle)) << c.path;
+        sound_.stop(handle);
+        EXPECT_FALSE(sound_.isPlaying(handle)) << c.path;
+    }
+}
+
+TEST_F(MixerSoundTest, MissingOrBrokenFilesGiveMinusOne) {
+    std::string wav = toneWav(22050, 1000);
+    folder_.write("empty.wav", "");
+    folder_.write("text.wav", "this is no sound at all, only words");
+    folder_.write("cut.wav", wav.substr(0, 20));
+    folder_.write("noise.mp3", std::string(4096, '\x5a'));
+    ASSERT_TRUE(sound_.open());
+    for (const char* path : {"missing.wav", "empty.wav", "text.wav", "cut.wav", "noise.mp3", "."}) {
+        for (bool streamed : {false, true}) {
+            EXPECT_EQ(sound_.load(path, 3, streamed), -1) << path << (streamed ? " streamed" : " whole");
+        }
+    }
+    // A failed load leaves no gap: the next good sound works as usual.
+    int good = sound_.load("tone.wav", 3, false);
+    ASSERT_GE(good, 0);
+    sound_.play(good, kit::PlayType::Loop);
+    EXPECT_TRUE(sound_.isPlaying(good));
+}
+
+TEST_F(MixerSoundTest, ThreeVoicesOverlapAndTheFourthPlayRestartsTheFirst) {
+    ASSERT_TRUE(sound_.open());
+    int effect = sound_.load("tone.wav", 3, false);
+    int other = sound_.load("tone.wav", 3, false);
+    ASSERT_GE(effect, 0);
+    for (int play = 1; play <= 4; ++play) {
+        sound_.play(effect, kit::PlayType::Loop);
+        EXPECT_EQ(sound_.voicesPlaying(effect), std::min(play, 3)) << "play " << play;
+    }
+    // Its voices are its own: another sound is untouched by them.
+    EXPECT_EQ(sound_.voicesPlaying(other), 0);
+    sound_.play(other, kit::PlayType::Loop);
+    sound_.stop(effect);
+    EXPECT_EQ(sound_.voicesPlaying(effect), 0);
+    EXPECT_EQ(sound_.voicesPlaying(other), 1);
+}
+
+TEST_F(MixerSoundTest, OneFileLoadedTwiceSoundsTwiceIndependently) {
+    ASSERT_TRUE(sound_.open());
+    int effect = sound_.load("tone.wav", 3, false);
+    int music = sound_.load("tone.wav", 3, true);
+    int otherMusic = sound_.load("tone.wav", 3, true);
+    ASSERT_GE(effect, 0);
+    ASSERT_GE(music, 0);
+    ASSERT_NE(effect, music);
+    sound_.play(effect, kit::PlayType::Loop);
+    sound_.play(music, kit::PlayType::Loop);
+    EXPECT_TRUE(sound_.isPlaying(effect));
+    EXPECT_TRUE(sound_.isPlaying(music));
+    sound_.stop(music);
+    EXPECT_TRUE(sound_.isPlaying(effect));
+    EXPECT_FALSE(sound_.isPlaying(music));
+    // Stopping a streamed sound that is not the one sounding leaves the stream alone.
+    sound_.play(music, kit::PlayType::Loop);
+    sound_.stop(otherMusic);
+    EXPECT_TRUE(sound_.isPlaying(music));
+}
+
+TEST_F(MixerSoundTest, InvalidHandlesDoNothing) {
+    ASSERT_TRUE(sound_.open());
+    for (int handle : {-1, 0, 7, 1000}) {
+        sound_.setVolume(100, handle);
+        sound_.play(handle, kit::PlayType::Once);
+        sound_.stop(handle);
+        EXPECT_FALSE(sound_.isPlaying(handle)) << handle;
+    }
+}
+
+TEST_F(MixerSoundTest, WithoutAWorkingDriverTheGameStillLoadsAndPlaysSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_TRUE(sound_.open());
+    int handle = sound_.load("tone.wav", 3, false);
+    ASSERT_GE(handle, 0);
+    sound_.play(handle, kit::PlayType::Loop);
+    EXPECT_TRUE(sound_.isPlaying(handle));
+}
+
+TEST_F(MixerSoundTest, ClosedMixerLoadsNothing) {
+    EXPECT_EQ(sound_.load("tone.wav", 3, false), -1);
+    ASSERT_TRUE(sound_.open());
+    sound_.close();
+    EXPECT_EQ(sound_.load("tone.wav", 3, false), -1);
+    // Opening again starts afresh.
+    ASSERT_TRUE(sound_.open());
+    EXPECT_EQ(sound_.load("tone.wav", 3, false), 0);
+}
+
+}  // namespace
