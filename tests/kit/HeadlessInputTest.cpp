@@ -5,6 +5,7 @@
 
 #include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "support/HeadlessKit.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ std::array<char, 256> keyboard() {
 
 class HeadlessInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { kit::selectBackend(kit::Backend::Headless); }
-    void TearDown() override { kit::end(); }
+    test::HeadlessKit kit_{false};
 };
 
 TEST_F(HeadlessInputTest, KeysReadAsSetWhileTheKitRuns) {

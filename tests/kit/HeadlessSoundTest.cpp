@@ -7,7 +7,7 @@
 
 #include "kit/Headless.h"
 #include "kit/Kit.h"
-#include "support/TempFolder.h"
+#include "support/HeadlessKit.h"
 
 namespace {
 
@@ -16,12 +16,10 @@ using kit::headless::SoundCall;
 class HeadlessSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_.write("se/a.wav", "RIFF");
-        folder_.write("bgm/b.mp3", "ID3");
-        kit::selectBackend(kit::Backend::Headless);
+        test::writeFile("se/a.wav", "RIFF");
+        test::writeFile("bgm/b.mp3", "ID3");
         ASSERT_EQ(kit::start(), 0);
     }
-    void TearDown() override { kit::end(); }
 
     std::vector<SoundCall> callsOf(const std::string& op) const {
         std::vector<SoundCall> found;
@@ -33,7 +31,7 @@ protected:
         return found;
     }
 
-    testsupport::TempFolder folder_;
+    test::HeadlessKit folder_{false};  // scratch folder, headless backend
 };
 
 TEST_F(HeadlessSoundTest, PlaysTakeTheVoicesInTurnAndTheFourthRestartsTheFirst) {
@@ -88,8 +86,8 @@ TEST_F(HeadlessSoundTest, LoadsAreWholeUntilStreamingIsOnAndStreamedSoundsHaveOn
 }
 
 TEST_F(HeadlessSoundTest, MissingUnreadableOrFailingFilesGiveMinusOneAndAreRecorded) {
-    folder_.write("se/empty.wav", "");
-    folder_.write("se/broken.wav", "RIFF");
+    test::writeFile("se/empty.wav", "");
+    test::writeFile("se/broken.wav", "RIFF");
     kit::headless::setFailingSoundPath("broken");
     for (const char* path : {"se/none.wav", "se/empty.wav", "se", "se/broken.wav"}) {
         EXPECT_EQ(kit::loadSound(path, 3), -1) << path;

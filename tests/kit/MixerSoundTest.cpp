@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kit/MixerSound.h"
-#include "support/TempFolder.h"
+#include "support/HeadlessKit.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         hadDriver_ = old != nullptr;
         oldDriver_ = hadDriver_ ? old : "";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder_.write("tone.wav", toneWav(22050, 11025));
+        test::writeFile("tone.wav", toneWav(22050, 11025));
     }
     void TearDown() override {
         sound_.close();
@@ -57,7 +57,7 @@ protected:
         return std::system(command.c_str()) == 0;
     }
 
-    testsupport::TempFolder folder_;
+    test::HeadlessKit folder_{false};  // scratch folder, headless backend
     kit::MixerSound sound_;
     bool hadDriver_ = false;
     std::string oldDriver_;
@@ -86,10 +86,10 @@ TEST_F(MixerSoundTest, DecodesWavAndMp3WholeAndStreamed) {
 
 TEST_F(MixerSoundTest, MissingOrBrokenFilesGiveMinusOne) {
     std::string wav = toneWav(22050, 1000);
-    folder_.write("empty.wav", "");
-    folder_.write("text.wav", "this is no sound at all, only words");
-    folder_.write("cut.wav", wav.substr(0, 20));
-    folder_.write("noise.mp3", std::string(4096, '\x5a'));
+    test::writeFile("empty.wav", "");
+    test::writeFile("text.wav", "this is no sound at all, only words");
+    test::writeFile("cut.wav", wav.substr(0, 20));
+    test::writeFile("noise.mp3", std::string(4096, '\x5a'));
     ASSERT_TRUE(sound_.open());
     for (const char* path : {"missing.wav", "empty.wav", "text.wav", "cut.wav", "noise.mp3", "."}) {
         for (bool streamed : {false, true}) {

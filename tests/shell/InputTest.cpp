@@ -9,7 +9,7 @@
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Input.h"
-#include "support/TempFolder.h"
+#include "support/HeadlessKit.h"
 
 namespace {
 
@@ -38,17 +38,13 @@ int padMaskOf(int directions) {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        keyboardState = KeyboardState{};
-        kit::selectBackend(kit::Backend::Headless);
-    }
-    void TearDown() override { kit::end(); }
+    void SetUp() override { keyboardState = KeyboardState{}; }
 
     // Builds the Input (settings read, pads probed) and then starts the kit,
     // in the order the Application does.
     Input& build(const std::string& settings = "") {
         if (!settings.empty()) {
-            folder_.write("setting.ini", settings);
+            test::writeFile("setting.ini", settings);
         }
         input_.emplace();
         EXPECT_EQ(kit::start(), 0);
@@ -75,7 +71,7 @@ protected:
         }
     }
 
-    testsupport::TempFolder folder_;
+    test::HeadlessKit folder_{false};  // scratch folder, headless backend
     std::optional<Input> input_;
 };
 

@@ -9,7 +9,7 @@
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Sound.h"
-#include "support/TempFolder.h"
+#include "support/HeadlessKit.h"
 
 namespace {
 
@@ -42,21 +42,19 @@ class SoundTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : kSeFiles) {
-            folder_.write(file, "sound");
+            test::writeFile(file, "sound");
         }
         for (const char* file : kBgmFiles) {
             if (file != nullptr) {
-                folder_.write(file, "music");
+                test::writeFile(file, "music");
             }
         }
-        kit::selectBackend(kit::Backend::Headless);
     }
-    void TearDown() override { kit::end(); }
 
     // Starts the kit and loads the tables, as the start-up does.
     void load(const std::string& settings = "") {
         if (!settings.empty()) {
-            folder_.write("setting.ini", settings);
+            test::writeFile("setting.ini", settings);
         }
         ASSERT_EQ(kit::start(), 0);
         loadSounds();
@@ -74,7 +72,7 @@ protected:
     static int bgm(BgmId id) { return bgmHandles[static_cast<int>(id)]; }
     static int se(SeId id) { return seHandles[static_cast<int>(id)]; }
 
-    testsupport::TempFolder folder_;
+    test::HeadlessKit folder_{false};  // scratch folder, headless backend
 };
 
 TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
@@ -123,7 +121,7 @@ TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
 }
 
 TEST_F(SoundTablesTest, StreamingOffLoadsTheMusicWholeToo) {
-    folder_.write("setting.ini", "[Sound]\nStreaming=0\n");
+    test::writeFile("setting.ini", "[Sound]\nStreaming=0\n");
     ASSERT_EQ(kit::start(), 0);
     loadSounds();
     ASSERT_GE(bgm(BgmId::Title), 0);
@@ -136,8 +134,8 @@ TEST_F(SoundTablesTest, StreamingOffLoadsTheMusicWholeToo) {
 }
 
 TEST_F(SoundTablesTest, MissingFilesLeaveMinusOneAndPlayingThemDoesNothing) {
-    std::filesystem::remove(folder_.path() / "se/spin.wav");
-    std::filesystem::remove(folder_.path() / "bgm/title.mp3");
+    std::filesystem::remove("se/spin.wav");
+    std::filesystem::remove("bgm/title.mp3");
     load();
     EXPECT_EQ(se(SeId::Spin), -1);
     EXPECT_EQ(bgm(BgmId::Title), -1);
@@ -263,7 +261,7 @@ TEST_F(SoundTablesTest, EffectAndMusicVolumesComeFromTheirOwnSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
-        folder_.write("setting.ini", c.settings);
+        test::writeFile("setting.ini", c.settings);
         ASSERT_EQ(kit::start(), 0);
         loadSounds();
         for (int i = 0; i < kSeCount; ++i) {
