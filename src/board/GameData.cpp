@@ -1,22 +1,277 @@
-// Placeholder until the data files are read: the built-in tables.
 #include "board/GameData.h"
 
-#include "board/BuiltinData.h"
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
 
-GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
-    for (int d = 0; d < kDifficulties; ++d) {
-        for (int k = 0; k < kSpeedRecords; ++k) {
-            speeds[d][k] = kBuiltinSpeeds[d][k];
+#include "board/BuiltinData.h"
+#include "kit/Kit.h"
+
+namespace {
+
+// Every file needs at most fifty small integers; reading stops after this
+// many bytes so that a huge or endless file cannot stall the game.
+constexpr long kMaxFileBytes = 64 * 1024;
+
+constexpr int kSpawnX = 6;
+constexpr int kSpawnY = 2;
+
+bool isBlank(int ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
+
+// A file read as a stream of integers the way "%d" reads them: blanks of any
+// kind are skipped, then an optionally signed decimal number is taken.
+class IntStream {
+public:
+    explicit IntStream(const char* path) : path_(path) {
+        std::FILE* file = std::fopen(path, "rb");
+        if (file == nullptr) {
+            fault_ = "cannot be opened";
+            return;
+        }
+        char buffer[4096];
+        while (static_cast<long>(text_.size()) < kMaxFileBytes) {
+            std::size_t want = sizeof buffer;
+            long left = kMaxFileBytes - static_cast<long>(text_.size());
+            if (static_cast<long>(want) > left) {
+                want = static_cast<std::size_t>(left);
+            }
+            std::size_t got = std::fread(buffer, 1, want, file);
+            text_.append(buffer, got);
+            if (got < want) {
+                break;
+            }
+        }
+        if (std::ferror(file) != 0) {
+            fault_ = "cannot be read";
+        }
+        truncated_ = static_cast<long>(text_.size()) >= kMaxFileBytes;
+        std::fclose(file);
+    }
+
+    bool ok() const { return fault_.empty(); }
+    const std::string& fault() const { return fault_; }
+
+    // Reads the next integer; on failure sets the fault (naming what) and
+    // returns false. Once a read failed, every later read fails.
+    bool next(int* value, const std::string& what) {
+        if (!ok()) {
+            return false;
+        }
+        while (pos_ < text_.size() && isBlank(static_cast<unsigned char>(text_[pos_]))) {
+            ++pos_;
+        }
+        if (pos_ >= text_.size()) {
+            fault_ = what + ": the file ends before it";
+            if (truncated_) {
+                fault_ += " (only its first " + std::to_string(kMaxFileBytes) + " bytes are read)";
+            }
+            return false;
+        }
+        std::size_t start = pos_;
+        bool negative = false;
+        if (text_[pos_] == '+' || text_[pos_] == '-') {
+            negative = text_[pos_] == '-';
+            ++pos_;
+        }
+        if (pos_ >= text_.size() || !isDigit(static_cast<unsigned char>(text_[pos_]))) {
+            fault_ = what + ": not an integer";
+            pos_ = start;
+            return false;
+        }
+        long long magnitude = 0;
+        bool tooBig = false;
+        while (pos_ < text_.size() && isDigit(static_cast<unsigned char>(text_[pos_]))) {
+            magnitude = magnitude * 10 + (text_[pos_] - '0');
+            if (magnitude > static_cast<long long>(INT_MAX) + 1) {
+                tooBig = true;
+                magnitude = static_cast<long long>(INT_MAX) + 1;
+            }
+            ++pos_;
+        }
+        long long signedValue = negative ? -magnitude : magnitude;
+        if (tooBig || signedValue > INT_MAX || signedValue < INT_MIN) {
+            fault_ = what + ": " + text_.substr(start, std::min<std::size_t>(pos_ - start, 24)) +
+                     (pos_ - start > 24 ? "..." : "") + " is not a 32-bit integer";
+            return false;
+        }
+        *value = static_cast<int>(signedValue);
+        return true;
+    }
+
+    void fail(const std::string& why) {
+        if (ok()) {
+            fault_ = why;
         }
     }
+
+    // One line on stderr and in the kit log; false so callers can return it.
+    bool report() const {
+        std::string line =
+            std::string("Game data: \"") + path_ + "\" " + fault_ + "; using the built-in table";
+        std::fprintf(stderr, "%s\n", line.c_str());
+        kit::logLine(line.c_str());
+        return false;
+    }
+
+private:
+    const char* path_;
+    std::string text_;
+    std::size_t pos_ = 0;
+    bool truncated_ = false;
+    std::string fault_;
+};
+
+std::string recordName(int index, int count) {
+    return "record " + std::to_string(index + 1) + " of " + std::to_string(count);
+}
+
+bool isOdd(int n) { return (n & 1) != 0; }
+bool isIndex(int n) { return n >= 0 && n < kRotationCells; }
+
+bool readRotation(const char* path, RotationCell out[kRotationCells]) {
+    IntStream in(path);
+    RotationCell table[kRotationCells];
+    static const char* const kFields[4] = {"dx", "dy", "nextMinus", "nextPlus"};
+    for (int i = 0; i < kRotationCells && in.ok(); ++i) {
+        std::string record = recordName(i, kRotationCells);
+        int v[4];
+        for (int f = 0; f < 4 && in.next(&v[f], record + " (" + kFields[f] + ")"); ++f) {
+        }
+        if (!in.ok()) {
+            break;
+        }
+        table[i] = RotationCell{v[0], v[1], v[2], v[3]};
+        if (isOdd(v[0]) != isOdd(v[1])) {
+            in.fail(record + ": dx " + std::to_string(v[0]) + " and dy " + std::to_string(v[1]) +
+                    " are not both even or both odd");
+        } else if (!isIndex(v[2]) || !isIndex(v[3])) {
+            int bad = isIndex(v[2]) ? v[3] : v[2];
+            in.fail(record + ": rotation index " + std::to_string(bad) + " is outside 0..18");
+        }
+    }
+    if (!in.ok()) {
+        return in.report();
+    }
     for (int i = 0; i < kRotationCells; ++i) {
-        rotation[i] = kBuiltinRotation[i];
+        out[i] = table[i];
+    }
+    return true;
+}
+
+// The spawn cells are checked against the rotation table in use, so this
+// runs after the rotation table has been settled.
+bool readPieces(const char* path, const RotationCell rotation[kRotationCells], int out[kPieces][4]) {
+    IntStream in(path);
+    int table[kPieces][4];
+    for (int i = 0; i < kPieces && in.ok(); ++i) {
+        std::string record = recordName(i, kPieces);
+        for (int k = 0; k < 4 && in.next(&table[i][k], record + " (cell " + std::to_string(k + 1) + ")");
+             ++k) {
+        }
+        for (int k = 0; k < 4 && in.ok(); ++k) {
+            int index = table[i][k];
+            if (!isIndex(index)) {
+                in.fail(record + ": rotation index " + std::to_string(index) + " is outside 0..18");
+                break;
+            }
+            int column = kSpawnX + rotation[index].dx;
+            int halfRow = kSpawnY + rotation[index].dy;
+            int row = (halfRow - (column & 1)) / 2;
+            if (column < 0 || column > 12 || row < -1 || row > 19) {
+                in.fail(record + ": cell " + std::to_string(k + 1) + " spawns at column " +
+                        std::to_string(column) + ", row " + std::to_string(row) +
+                        ", outside columns 0..12, rows -1..19");
+            }
+        }
+    }
+    if (!in.ok()) {
+        return in.report();
     }
     for (int i = 0; i < kPieces; ++i) {
-        pieces[i] = PieceDef{6, 2, {kBuiltinPieceCells[i][0], kBuiltinPieceCells[i][1], kBuiltinPieceCells[i][2],
-                                    kBuiltinPieceCells[i][3]}, i};
+        for (int k = 0; k < 4; ++k) {
+            out[i][k] = table[i][k];
+        }
+    }
+    return true;
+}
+
+bool readGrades(const char* path, int out[kGrades]) {
+    IntStream in(path);
+    int table[kGrades];
+    for (int g = 0; g < kGrades && in.next(&table[g], "value " + std::to_string(g + 1) + " of 8"); ++g) {
+    }
+    if (!in.ok()) {
+        return in.report();
     }
     for (int g = 0; g < kGrades; ++g) {
-        gradeScores[g] = kBuiltinGradeScores[g];
+        out[g] = table[g];
+    }
+    return true;
+}
+
+// A speed file's line holds lockDelay, clearDelay, spawnDelay, fallInterval,
+// fallDistance: the last two stand the other way round from LevelSpeed.
+bool readSpeeds(const char* path, LevelSpeed out[kSpeedRecords]) {
+    IntStream in(path);
+    LevelSpeed table[kSpeedRecords];
+    static const char* const kFields[5] = {"lockDelay", "clearDelay", "spawnDelay", "fallInterval",
+                                           "fallDistance"};
+    for (int k = 0; k < kSpeedRecords && in.ok(); ++k) {
+        std::string record = recordName(k, kSpeedRecords);
+        int v[5];
+        for (int f = 0; f < 5 && in.next(&v[f], record + " (" + kFields[f] + ")"); ++f) {
+        }
+        for (int f = 0; f < 5 && in.ok(); ++f) {
+            if (v[f] < 0) {
+                in.fail(record + ": " + kFields[f] + " " + std::to_string(v[f]) + " is negative");
+            }
+        }
+        table[k] = LevelSpeed{v[0], v[1], v[2], v[4], v[3]};
+    }
+    if (!in.ok()) {
+        return in.report();
+    }
+    for (int k = 0; k < kSpeedRecords; ++k) {
+        out[k] = table[k];
+    }
+    return true;
+}
+
+}  // namespace
+
+GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
+    if (!readRotation("./Data/rotation.dat", rotation)) {
+        for (int i = 0; i < kRotationCells; ++i) {
+            rotation[i] = kBuiltinRotation[i];
+        }
+    }
+    int cells[kPieces][4];
+    if (!readPieces("./Data/blockdef.dat", rotation, cells)) {
+        for (int i = 0; i < kPieces; ++i) {
+            for (int k = 0; k < 4; ++k) {
+                cells[i][k] = kBuiltinPieceCells[i][k];
+            }
+        }
+    }
+    for (int i = 0; i < kPieces; ++i) {
+        pieces[i] = PieceDef{kSpawnX, kSpawnY, {cells[i][0], cells[i][1], cells[i][2], cells[i][3]}, i};
+    }
+    if (!readGrades("./Data/grade.dat", gradeScores)) {
+        for (int g = 0; g < kGrades; ++g) {
+            gradeScores[g] = kBuiltinGradeScores[g];
+        }
+    }
+    static const char* const kSpeedFiles[kDifficulties] = {"./Data/easy.dat", "./Data/normal.dat",
+                                                           "./Data/master.dat", "./Data/death.dat"};
+    for (int d = 0; d < kDifficulties; ++d) {
+        if (!readSpeeds(kSpeedFiles[d], speeds[d])) {
+            for (int k = 0; k < kSpeedRecords; ++k) {
+                speeds[d][k] = kBuiltinSpeeds[d][k];
+            }
+        }
     }
 }

@@ -32,6 +32,13 @@ constexpr int kGrades = 8;
 
 class GameData {
 public:
+    // Reads "./Data/rotation.dat", "./Data/blockdef.dat", "./Data/grade.dat"
+    // and the four speed files, in that order, each a stream of integers
+    // separated by white space. A file that is missing, ends early, holds
+    // something other than an integer where one is needed, or holds values
+    // the board cannot use gives one line on stderr (and in the kit log)
+    // naming the file and the record, and that file's table is taken from
+    // the built-in tables instead.
     GameData();
 
     LevelSpeed speeds[kDifficulties][kSpeedRecords];
