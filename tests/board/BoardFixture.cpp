@@ -9,6 +9,9 @@
 
 #include "board/BuiltinData.h"
 #include "kit/CRand.h"
+#include "kit/Headless.h"
+#include "kit/Kit.h"
+#include "support/HeadlessKit.h"
 
 namespace boardtest {
 
@@ -135,9 +138,24 @@ std::vector<std::string> pictureOf(const QuorvelCtrl& ctrl, int firstRow, int la
     return rows;
 }
 
+namespace {
+constexpr int kStandInHandle = 9000;
+}
+
 void BoardTest::SetUp() {
-    scratch = new ScratchDir();
-    scratch->writeBuiltinData();
+    kit = new test::HeadlessKit();
+    for (int i = 0; i < kSeCount; ++i) {
+        savedSeHandles[i] = seHandles[i];
+        seHandles[i] = kStandInHandle + i;
+    }
+    test::writeFile("Data/rotation.dat", rotationFileText(kBuiltinRotation));
+    test::writeFile("Data/blockdef.dat", pieceFileText(kBuiltinPieceCells));
+    test::writeFile("Data/grade.dat", gradeFileText(kBuiltinGradeScores));
+    static const char* const kSpeedFiles[kDifficulties] = {"Data/easy.dat", "Data/normal.dat",
+                                                           "Data/master.dat", "Data/death.dat"};
+    for (int d = 0; d < kDifficulties; ++d) {
+        test::writeFile(kSpeedFiles[d], speedFileText(kBuiltinSpeeds[d]));
+    }
     data = new GameData();
     input = new Input();
     keys(0);
@@ -145,13 +163,29 @@ void BoardTest::SetUp() {
     useSpeed(30, 20, 10, 1, 30);
     ctrl.reset(nullptr, nullptr, input, data);
     ctrl.setSpeed(&speed);
+    kit::headless::clearSoundCalls();
 }
 
 void BoardTest::TearDown() {
     keys(0);
     delete input;
     delete data;
-    delete scratch;
+    for (int i = 0; i < kSeCount; ++i) {
+        seHandles[i] = savedSeHandles[i];
+    }
+    delete kit;
+}
+
+std::vector<SeId> BoardTest::played() {
+    std::vector<SeId> effects;
+    for (const kit::headless::SoundCall& call : kit::headless::soundCalls()) {
+        if (call.op == "play") {
+            EXPECT_EQ(call.value, static_cast<int>(kit::PlayType::Once));
+            effects.push_back(static_cast<SeId>(call.handle - kStandInHandle));
+        }
+    }
+    kit::headless::clearSoundCalls();
+    return effects;
 }
 
 void BoardTest::keys(int held, int pressed, int repeat) {

@@ -11,6 +11,11 @@
 #include "board/GameData.h"
 #include "board/QuorvelCtrl.h"
 #include "shell/Input.h"
+#include "shell/Sound.h"
+
+namespace test {
+class HeadlessKit;
+}
 
 namespace boardtest {
 
@@ -43,9 +48,10 @@ void paintRows(QuorvelCtrl& ctrl, int firstRow, std::initializer_list<const char
 // The picture of rows firstRow..lastRow, in the same characters.
 std::vector<std::string> pictureOf(const QuorvelCtrl& ctrl, int firstRow, int lastRow);
 
-// The board tests' controller: a GameData from the built-in tables (read
-// from a scratch folder), an Input whose keyboard words the test sets, and a
-// reset controller with the given speed.
+// The board tests' controller: the headless kit in a scratch folder, a
+// GameData read from the built-in tables written there, an Input whose
+// keyboard words the test sets, and a reset controller. The sound effects
+// have stand-in handles so that the kit's record shows which were played.
 class BoardTest : public ::testing::Test {
 public:
     void SetUp() override;
@@ -56,6 +62,8 @@ public:
     // Every piece made of the given four rotation indices.
     void allPiecesAre(std::initializer_list<int> cellIndices);
     void useSpeed(int lockDelay, int clearDelay, int spawnDelay, int fallDistance, int fallInterval);
+    // The effects played since the last call, in order.
+    std::vector<SeId> played();
     // Steps until pred holds after a step; the number of steps, or -1 when
     // it did not hold within limit steps.
     template <typename Pred>
@@ -76,7 +84,8 @@ public:
     // Only the rotation cells that piece uses.
     void useOneCellRotations();
 
-    ScratchDir* scratch = nullptr;
+    test::HeadlessKit* kit = nullptr;
+    int savedSeHandles[kSeCount] = {};
     GameData* data = nullptr;
     Input* input = nullptr;
     QuorvelCtrl ctrl;

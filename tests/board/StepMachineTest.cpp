@@ -74,13 +74,18 @@ TEST_P(LockTiming, FollowsTheDelays) {
     const int G = frameOfEntering(QuorvelCtrl::Locked);
     EXPECT_EQ(G, 3 + d.lockDelay);
     EXPECT_EQ(ctrl.lockedFlag, 0) << "set by the locked state, on the frame after the lock";
+    played();
     ctrl.step(0);
     ++frame;
     EXPECT_EQ(ctrl.lockedFlag, 1);
     EXPECT_EQ(ctrl.linesCleared, d.clearsRow ? 1 : 0);
+    EXPECT_EQ(played(),
+              d.clearsRow ? (std::vector<SeId>{SeId::Fix, SeId::Erase}) : std::vector<SeId>{SeId::Fix});
     if (d.clearsRow) {
         EXPECT_EQ(ctrl.state, QuorvelCtrl::Collapse);
         EXPECT_EQ(frameOfLeaving(QuorvelCtrl::Collapse), G + 2 + d.clearDelay);
+        EXPECT_EQ(played(), std::vector<SeId>{SeId::Arrival})
+            << "the collapse frame, and nothing while waiting";
         EXPECT_EQ(frameOfLeaving(QuorvelCtrl::Spawn), G + 3 + d.clearDelay + d.spawnDelay);
     } else {
         EXPECT_EQ(ctrl.state, QuorvelCtrl::Spawn);
@@ -122,9 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Gravity, GravityTiming,
 TEST_F(StepMachine, ThirtyLandedInputsLockOnTheNextLandedFrame) {
     useSpeed(100, 0, 0, 20, 0);
     EXPECT_EQ(frameOfEntering(QuorvelCtrl::Landed), 2);
+    played();
     keys(0, kButton1);  // a rotation press on every frame: 30 inputs on frames 3 to 32
     EXPECT_EQ(frameOfEntering(QuorvelCtrl::Locked), 33);
     EXPECT_EQ(ctrl.moveCount, 30);
+    EXPECT_EQ(played(), std::vector<SeId>(30, SeId::Spin)) << "no input is read on the frame that locks";
 }
 
 TEST_F(StepMachine, SoftDropMovesACellAFrameAndLocksOnTheFirstLandedFrame) {
@@ -157,6 +164,7 @@ struct PreRotation {
     int result;
     int cell;    // the rotation index of the cell afterwards
     int column;  // where that cell stands
+    std::vector<const char*> rows = {".............", "......#......"};  // rows -1 and on
 };
 
 class SpawnRotation : public StepMachine, public testing::WithParamInterface<PreRotation> {};
@@ -165,22 +173,32 @@ TEST_P(SpawnRotation, TurnsTheNewPieceBeforeTheTopOutTest) {
     const PreRotation& p = GetParam();
     useOneCellRotations();
     allPiecesAre({1, 1, 1, 1});
-    paintRows(ctrl, 0, {"......#......"});
+    int r = -1;
+    for (const char* line : p.rows) {
+        paintRows(ctrl, r++, {line});
+    }
     int countBefore = ctrl.frameCount;
     keys(p.held);
     EXPECT_EQ(ctrl.step(0), p.result);
+    EXPECT_EQ(played(), p.held != 0 ? std::vector<SeId>{SeId::Spin} : std::vector<SeId>{})
+        << "the spin sounds whether or not the piece turned";
     EXPECT_EQ(ctrl.cells[0], p.cell);
     EXPECT_EQ(ctrl.x + data->rotation[p.cell].dx, p.column);
     EXPECT_EQ(ctrl.frameCount, countBefore + (p.result == 1 ? 0 : 1));
     EXPECT_TRUE(ctrl.state == QuorvelCtrl::Falling || ctrl.state == QuorvelCtrl::Landed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, SpawnRotation,
-                         testing::Values(PreRotation{0, 1, 1, 6},                      // tops out
-                                         PreRotation{kButton2, 0, 2, 7},               // turns right
-                                         PreRotation{kButton1, 0, 6, 5},               // turns left
-                                         PreRotation{kButton3, 0, 6, 5},               // turns left
-                                         PreRotation{kButton1 | kButton2, 0, 6, 5}));  // left wins
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SpawnRotation,
+    testing::Values(
+        PreRotation{0, 1, 1, 6},                    // tops out
+        PreRotation{kButton2, 0, 2, 7},             // turns right
+        PreRotation{kButton1, 0, 6, 5},             // turns left
+        PreRotation{kButton3, 0, 6, 5},             // turns left
+        PreRotation{kButton1 | kButton2, 0, 6, 5},  // left wins
+        // Every kick of the right turn blocked: a top-out.
+        PreRotation{
+            kButton2, 1, 1, 6, {".......#.....", "......##.....", "......###....", "......###...."}}));
 
 // One draw at reset, then two per spawn, of which only the second becomes
 // the next piece; nothing else draws while no row is cleared.
@@ -274,6 +292,23 @@ TEST_F(StepMachine, RowsNineteenAndSeventeenCloseUpAroundEighteen) {
                   ".............", ".............", ".............", ".............", ".............",
                   ".............", ".............", "a............", "3...........3", pieceRow,
               }));
+}
+
+TEST_F(StepMachine, FourRowsPlayTheComboSound) {
+    useOneCellRotations();
+    data->rotation[4] = RotationCell{0, 2, 4, 4};
+    data->rotation[13] = RotationCell{0, 4, 13, 13};
+    allPiecesAre({1, 0, 4, 13});  // column 6, rows 0 to 3
+    useSpeed(0, 0, 0, 20, 0);
+    paintRows(ctrl, 16, {"aaaaaa.aaaaaa", "aaaaaa.aaaaaa", "aaaaaa.aaaaaa", "aaaaaa.aaaaaa"});
+    ASSERT_EQ(frameOfEntering(QuorvelCtrl::Locked), 3);
+    played();
+    ctrl.step(0);
+    EXPECT_EQ(ctrl.linesCleared, 4);
+    EXPECT_EQ(played(), (std::vector<SeId>{SeId::Fix, SeId::EraseCombo}));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(ctrl.bursts[k].y[3], 44.0f + 8 * (19 - k)) << "burst " << k;
+    }
 }
 
 // A garbage row copies the bottom row's pattern in its own colour and lifts
