@@ -4,8 +4,12 @@
 
 #include "BmpFile.h"
 #include "DataFiles.h"
+#include "EffectBook.h"
 #include "FileIo.h"
 #include "ImageSet.h"
+#include "Mp3Encoder.h"
+#include "TuneBook.h"
+#include "WavFile.h"
 #include "board/GameData.h"
 
 bool AssetWriter::put(const std::string& relative, const std::string& text) {
@@ -64,7 +68,26 @@ bool AssetWriter::writePlayerDefaults() {
     return ok;
 }
 
-bool AssetWriter::writeSounds() { return true; }
+bool AssetWriter::writeSounds() {
+    if (!FileIo::makeFolders(dir_ + "/se") || !FileIo::makeFolders(dir_ + "/bgm")) {
+        std::fprintf(stderr, "assetgen: cannot make %s/se and %s/bgm\n", dir_.c_str(), dir_.c_str());
+        return false;
+    }
+    bool ok = true;
+    for (const Effect& e : EffectBook::all()) {
+        const std::string path = dir_ + "/se/" + e.file;
+        if (!WavFile::write(path, Synth::master(e.pcm, 0.8), kSampleRate)) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    std::vector<Mp3Job> jobs;
+    for (Tune& t : TuneBook::all()) {
+        jobs.push_back({[score = std::move(t.score)]() { return Synth::master(Sequencer::render(score)); },
+                        dir_ + "/bgm/" + t.file});
+    }
+    return Mp3Encoder::encodeAll(jobs) && ok;
+}
 
 bool AssetWriter::writeAll() {
     bool ok = writeGameData();

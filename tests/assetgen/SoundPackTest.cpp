@@ -1,0 +1,158 @@
+// The sound files as the game loads them: every effect a short, audible
+// 16-bit WAVE; every tune an unbroken MP3 of a fitting length; loops that
+// join without a click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "EffectBook.h"
+#include "FileIo.h"
+#include "Mp3Probe.h"
+#include "Sequencer.h"
+#include "TuneBook.h"
+#include "WavFile.h"
+
+namespace {
+
+std::string gameFile(const std::string& relative) { return std::string(LUMBARA_GAME_DIR) + "/" + relative; }
+
+}  // namespace
+
+TEST(SoundPack, EffectsAreShortAudibleWaves) {
+    struct Expect {
+        const char* file;
+        double maxSeconds;
+    };
+    const Expect kEffects[] = {{"arrival.wav", 0.5},     {"cursor.wav", 0.15}, {"decide.wav", 0.5},
+                               {"erese_combo.wav", 1.0}, {"erese.wav", 0.5},   {"fix.wav", 0.15},
+                               {"quorvel.wav", 0.5},     {"levelup.wav", 1.2}, {"spin.wav", 0.15},
+                               {"shutout.wav", 1.0}};
+    for (const Expect& e : kEffects) {
+        SCOPED_TRACE(e.file);
+        const auto bytes = FileIo::readBytes(gameFile(std::string("se/") + e.file));
+        ASSERT_TRUE(bytes.has_value());
+        const auto wav = WavFile::decode(*bytes);
+        ASSERT_TRUE(wav.has_value()) << "not a PCM wave";
+        EXPECT_EQ(wav->channels, 1);
+        EXPECT_EQ(wav->bitsPerSample, 16);
+        EXPECT_EQ(wav->sampleRate, 44100);
+        const double seconds = static_cast<double>(wav->samples.size()) / wav->sampleRate;
+        EXPECT_GT(seconds, 0.03);
+        EXPECT_LE(seconds, e.maxSeconds);
+        int peak = 0;
+        for (std::int16_t s : wav->samples) {
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        EXPECT_GT(peak, 8000) << "too quiet to hear";
+        EXPECT_LT(peak, 32767) << "clipped";
+        EXPECT_LT(std::abs(wav->samples.back()), 2000) << "ends with a click";
+    }
+}
+
+TEST(SoundPack, TunesAreWholeMp3sOfFittingLength) {
+    struct Expect {
+        const char* file;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Expect kTunes[] = {
+        {"title.mp3", 20, 90},         {"modeselect.mp3", 10, 60},    {"soloplay.mp3", 30, 120},
+        {"gameover.mp3", 10, 40},      {"multiplay.mp3", 50, 180},    {"clear.mp3", 6, 15},
+        {"score.mp3", 30, 90},         {"hiscore.mp3", 3, 7},         {"solo_over200.mp3", 20, 120},
+        {"solo_over400.mp3", 20, 120}, {"solo_over600.mp3", 20, 120}, {"solo_over800.mp3", 20, 120},
+        {"solo_over900.mp3", 20, 120},
+    };
+    for (const Expect& e : kTunes) {
+        SCOPED_TRACE(e.file);
+        const auto bytes = FileIo::readBytes(gameFile(std::string("bgm/") + e.file));
+        ASSERT_TRUE(bytes.has_value());
+        const auto info = Mp3Probe::probe(*bytes);
+        ASSERT_TRUE(info.has_value()) << "not an unbroken run of MP3 frames";
+        EXPECT_EQ(info->sampleRate, 44100);
+        EXPECT_GE(info->seconds, e.minSeconds);
+        EXPECT_LE(info->seconds, e.maxSeconds);
+    }
+}
+
+TEST(SoundPack, ProbeRejectsABrokenStream) {
+    auto bytes = FileIo::readBytes(gameFile("bgm/hiscore.mp3"));
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(Mp3Probe::probe(*bytes).has_value());
+    std::vector<unsigned char> cut(bytes->begin(), bytes->begin() + static_cast<long>(bytes->size() / 2) + 7);
+    EXPECT_FALSE(Mp3Probe::probe(cut).has_value()) << "a file cut mid-frame";
+    EXPECT_FALSE(Mp3Probe::probe({'R', 'I', 'F', 'F', 0, 0, 0, 0}).has_value());
+}
+
+// The step across the loop point must be no larger than the steps the tune
+// makes anyway: a tail cut at the end, or a note not carried round to the
+// start, would stand out as a click.
+TEST(SoundPack, LoopingTunesJoinWithoutAClick) {
+    for (const Tune& t : TuneBook::all()) {
+        if (!t.score.loop) {
+            continue;
+        }
+        SCOPED_TRACE(t.file);
+        const auto samples = Synth::master(Sequencer::render(t.score));
+        ASSERT_GT(samples.size(), 1000u);
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            steps.push_back(std::abs(samples[i] - samples[i - 1]));
+        }
+        std::sort(steps.begin(), steps.end());
+        const int typicalLoud = steps[steps.size() * 999 / 1000];
+        EXPECT_LE(std::abs(samples.front() - samples.back()), typicalLoud);
+    }
+}
+
+TEST(Sequencer, ReadsNoteNamesAndHolds) {
+    EXPECT_EQ(Sequencer::noteNumber("A4"), 69);
+    EXPECT_EQ(Sequencer::noteNumber("C4"), 60);
+    EXPECT_EQ(Sequencer::noteNumber("Bb3"), 58);
+    EXPECT_EQ(Sequencer::noteNumber("F#5"), 78);
+    EXPECT_EQ(Sequencer::noteNumber("H2"), -1);
+    EXPECT_EQ(Sequencer::noteNumber("C"), -1);
+
+    Score s;
+    Sequencer::addLine(s, 2, "C4 - - . | E4+G4 - . A4", 16);
+    ASSERT_EQ(s.notes.size(), 4u);
+    EXPECT_EQ(s.notes[0].step, 16);
+    EXPECT_EQ(s.notes[0].length, 3);
+    EXPECT_EQ(s.notes[0].midi, 60);
+    EXPECT_EQ(s.notes[0].instrument, 2);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(s.notes[k].step, 20);
+        EXPECT_EQ(s.notes[k].length, 2);
+    }
+    EXPECT_EQ(s.notes[3].step, 23);
+    EXPECT_EQ(s.notes[3].length, 1);
+}
+
+TEST(Sequencer, ALoopedScoreCarriesTailsRoundToItsStart) {
+    Score s;
+    s.bpm = 120;
+    s.steps = 16;
+    Instrument sine;
+    sine.wave = Wave::Sine;
+    sine.attack = 0.001;
+    sine.sustain = 1.0;
+    sine.decay = 0.001;
+    sine.release = 0.2;
+    sine.volume = 0.5;
+    s.instruments = {sine};
+    Sequencer::addLine(s, 0, ". . . . . . . . . . . . . . . A4", 0);
+    s.loop = true;
+    const Pcm looped = Sequencer::render(s);
+    s.loop = false;
+    const Pcm once = Sequencer::render(s);
+    EXPECT_EQ(looped.size(), once.size());
+    double head = 0;
+    for (std::size_t i = 0; i < 2000; ++i) {
+        head = std::max(head, static_cast<double>(std::fabs(looped.samples[i])));
+    }
+    EXPECT_GT(head, 0.05) << "the release continues at the start of the loop";
+    EXPECT_FLOAT_EQ(once.samples[10], 0.0f) << "a one-shot score starts silent";
+}
