@@ -143,13 +143,13 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         file.open(path, std::ios::binary);
     }
     if (!regular || !file) {
-        report(std::string("ranking file ") + path +
-               " cannot be opened; its ten places hold default entries");
+        bool missing = !std::filesystem::exists(path, error);
+        report(std::string("ranking file ") + path + (missing ? " is missing" : " cannot be read") +
+               "; its ten places hold default entries");
         return;
     }
 
     FileFaults faults;
-    bool valid[kRankingPlaces] = {};
     int lines = 0;
     long bytes = 0;
     std::string line;
@@ -166,7 +166,6 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
             faults.add(where + "not three whole numbers and a name, its place holds a default entry");
         } else {
             places[lines] = entry;
-            valid[lines] = true;
             if (result == LineResult::NameDropped) {
                 faults.add(where + "characters the fonts cannot show were dropped from the name");
             }
