@@ -32,7 +32,7 @@ protected:
     }
     Graphics& graphics() { return rig->app().graphics; }
 
-    ScratchFolder folder;
+    test::HeadlessKit scratch{false};
     std::unique_ptr<SceneRig> rig;
     int blueImage = -1;
     int redImage = -1;

@@ -10,7 +10,7 @@ namespace {
 
 class LogoTest : public testing::Test {
 protected:
-    ScratchFolder folder;
+    test::HeadlessKit scratch{false};
 };
 
 TEST_F(LogoTest, LastsItsFramesAndOnlyHeldInputInTheHoldCutsItShort) {

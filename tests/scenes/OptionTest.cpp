@@ -46,7 +46,7 @@ const char* const kSettings =
 
 class OptionTest : public testing::Test {
 protected:
-    ScratchFolder folder;
+    test::HeadlessKit scratch{false};
 };
 
 TEST_F(OptionTest, OpensOnTheSizeTheSettingsFileHolds) {
@@ -72,7 +72,7 @@ TEST_F(OptionTest, OpensOnTheSizeTheSettingsFileHolds) {
         SCOPED_TRACE(c.settings ? c.settings : "no file");
         std::remove("setting.ini");
         if (c.settings != nullptr) {
-            ScratchFolder::write("setting.ini", c.settings);
+            test::writeFile("setting.ini", c.settings);
         }
         Option option;
         EXPECT_EQ(option.windowSize, c.windowSize);
@@ -125,7 +125,7 @@ TEST_F(OptionTest, OkWritesBothKeysAndKeepsEveryOtherLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchFolder::write("setting.ini", kSettings);
+        test::writeFile("setting.ini", kSettings);
         SceneRig rig(SceneId::Option);
         TapRun run = tapThrough(rig, c.taps);
         ASSERT_TRUE(run.closed);
@@ -133,7 +133,7 @@ TEST_F(OptionTest, OkWritesBothKeysAndKeepsEveryOtherLine) {
         EXPECT_EQ(windowValue("FullScreen"), c.fullScreen);
         EXPECT_EQ(windowValue("Zoom"), c.zoom);
         // Every other line is still there, in its order.
-        std::vector<std::string> after = lines(ScratchFolder::read("setting.ini"));
+        std::vector<std::string> after = lines(test::readFile("setting.ini"));
         std::size_t at = 0;
         for (const std::string& line : lines(kSettings)) {
             if (line.rfind("FullScreen=", 0) == 0 || line.rfind("Zoom=", 0) == 0) {
@@ -157,16 +157,16 @@ TEST_F(OptionTest, CancelWritesNothingWhateverWasChosen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchFolder::write("setting.ini", kSettings);
+        test::writeFile("setting.ini", kSettings);
         SceneRig rig(SceneId::Option);
         ASSERT_TRUE(tapThrough(rig, c.taps).closed);
         EXPECT_EQ(rig.request(), static_cast<int>(SceneId::Title));
-        EXPECT_EQ(ScratchFolder::read("setting.ini"), kSettings);
+        EXPECT_EQ(test::readFile("setting.ini"), kSettings);
     }
 }
 
 TEST_F(OptionTest, RowsWrapAndTheMusicStops) {
-    ScratchFolder::write("setting.ini", kSettings);
+    test::writeFile("setting.ini", kSettings);
     SceneRig rig(SceneId::Option);
     playBgm(BgmId::Title);
     struct Step {
@@ -186,7 +186,7 @@ TEST_F(OptionTest, RowsWrapAndTheMusicStops) {
     }
     EXPECT_EQ(rig.request(), static_cast<int>(SceneId::Option));
     EXPECT_EQ(currentBgm, -1);
-    EXPECT_EQ(ScratchFolder::read("setting.ini"), kSettings);
+    EXPECT_EQ(test::readFile("setting.ini"), kSettings);
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ TEST_F(OptionTest, TheChoiceIsHighlightedOnlyWhileItsRowIsSelected) {
     // Solid glyph cells: grey for the plain font, white for the highlight.
     writeSolidBmp("image/font_gray.bmp", 760, 8, 0x808080);
     writeSolidBmp("image/font.bmp", 760, 8, 0xFFFFFF);
-    ScratchFolder::write("setting.ini", "[Window]\nFullScreen=0\nZoom=2\n");
+    test::writeFile("setting.ini", "[Window]\nFullScreen=0\nZoom=2\n");
     SceneRig rig(SceneId::Option);
     struct Label {
         int x;

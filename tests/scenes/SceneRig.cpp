@@ -53,49 +53,7 @@ int countPlays(int handle) {
     return plays;
 }
 
-}  // namespace
-
-void writeBmp(const std::string& path, int width, int height,
-              const std::function<std::uint32_t(int x, int y)>& colour) {
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) {
-        std::filesystem::create_directories(p.parent_path());
-    }
-    int rowBytes = (width * 3 + 3) & ~3;
-    std::vector<unsigned char> out;
-    out.insert(out.end(), {'B', 'M'});
-    put32(out, 54 + rowBytes * height);
-    put32(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, width);
-    put32(out, height);
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0);
-    put32(out, rowBytes * height);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
-    for (int y = height - 1; y >= 0; --y) {
-        int start = static_cast<int>(out.size());
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t c = colour(x, y);
-            out.push_back(c & 0xFF);
-            out.push_back((c >> 8) & 0xFF);
-            out.push_back((c >> 16) & 0xFF);
-        }
-        out.resize(start + rowBytes, 0);
-    }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
-}
-
-void writeSolidBmp(const std::string& path, int width, int height, std::uint32_t colour) {
-    writeBmp(path, width, height, [colour](int, int) { return colour; });
-}
-
-SceneRig::SceneRig(SceneId first) {
+void makeSounds() {
     std::filesystem::create_directories("se");
     std::filesystem::create_directories("bgm");
     for (const char* name : {"arrival", "cursor", "decide", "erese_combo", "erese", "fix", "quorvel",
@@ -106,6 +64,30 @@ SceneRig::SceneRig(SceneId first) {
          {"title", "modeselect", "soloplay", "gameover", "multiplay", "clear", "score", "hiscore",
           "solo_over200", "solo_over400", "solo_over600", "solo_over800", "solo_over900"}) {
         writeWav(std::string("bgm/") + name + ".mp3");
+    }
+}
+
+}  // namespace
+
+void writePicture(const std::string& path, int width, int height,
+                  const std::function<std::uint32_t(int x, int y)>& colour) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(colour(x, y));
+        }
+    }
+    test::writeBmp(path, width, height, pixels);
+}
+
+void writeSolidBmp(const std::string& path, int width, int height, std::uint32_t colour) {
+    writePicture(path, width, height, [colour](int, int) { return colour; });
+}
+
+SceneRig::SceneRig(SceneId first, bool makeSoundFiles) {
+    if (makeSoundFiles) {
+        makeSounds();
     }
     keyboardState = KeyboardState{};
     kit::selectBackend(kit::Backend::Headless);

@@ -8,22 +8,23 @@
 #include <memory>
 #include <string>
 
-#include "ScratchFolder.h"
 #include "shell/Application.h"
 #include "shell/SceneId.h"
+#include "support/HeadlessKit.h"
 
 // A 24-bit BMP whose pixel (x, y) is colour(x, y) as 0xRRGGBB.
-void writeBmp(const std::string& path, int width, int height,
-              const std::function<std::uint32_t(int x, int y)>& colour);
+void writePicture(const std::string& path, int width, int height,
+                  const std::function<std::uint32_t(int x, int y)>& colour);
 // One colour everywhere.
 void writeSolidBmp(const std::string& path, int width, int height, std::uint32_t colour);
 
 class SceneRig {
 public:
-    // Makes the sound files (so every sound handle is valid) in the current
-    // folder, starts the headless kit through the Application and asks for
-    // the first scene. Write the images under "./image" before this.
-    explicit SceneRig(SceneId first);
+    // Makes stand-in sound files (so every sound handle is valid) in the
+    // current folder unless told not to (when the folder links the game's own
+    // files), starts the headless kit through the Application and asks for the
+    // first scene. Write the images under "./image" before this.
+    explicit SceneRig(SceneId first, bool makeSoundFiles = true);
     ~SceneRig();
     SceneRig(const SceneRig&) = delete;
     SceneRig& operator=(const SceneRig&) = delete;

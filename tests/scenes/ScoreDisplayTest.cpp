@@ -19,7 +19,7 @@ void writeRankings() {
                     " " + std::to_string(999 - place) + " " + static_cast<char>('A' + mode) +
                     static_cast<char>('0' + place) + "x\n";
         }
-        ScratchFolder::write(rankingFilePath(mode), text);
+        test::writeFile(rankingFilePath(mode), text);
     }
 }
 
@@ -50,7 +50,7 @@ protected:
         FAIL() << "the scene ended before counter " << counter;
     }
 
-    ScratchFolder folder;
+    test::HeadlessKit scratch{false};
 };
 
 TEST_F(ScoreDisplayTest, LeftAloneItLasts4002FramesToTheTitleWithItsMusic) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
 #include "scenes/ScoreTable.h"
+#include "support/HeadlessKit.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<Line> tenLines() {
 
 void writeAllFiles(const std::vector<Line>& lines) {
     for (int mode = 0; mode < kRankingModes; ++mode) {
-        ScratchFolder::write(rankingFilePath(mode), fileText(lines));
+        test::writeFile(rankingFilePath(mode), fileText(lines));
     }
 }
 
@@ -63,7 +63,7 @@ ScoreTable readTable(std::string* errors = nullptr) {
 
 class ScoreTableTest : public testing::Test {
 protected:
-    ScratchFolder folder;
+    test::HeadlessKit scratch{false};
 };
 
 TEST_F(ScoreTableTest, FindRankPlacesANewScoreBelowEveryEqualOne) {
@@ -123,18 +123,18 @@ TEST_F(ScoreTableTest, InsertRewritesAllFourFilesInCanonicalForm) {
                  std::to_string(l.level) + " " + l.name + "\r\n";
     }
     for (int mode = 0; mode < kRankingModes; ++mode) {
-        ScratchFolder::write(rankingFilePath(mode), loose);
+        test::writeFile(rankingFilePath(mode), loose);
     }
     ScoreTable table = readTable();
     table.insert(9, 3, 150, 7, 99, "x y");
 
     std::string canonical = fileText(tenLines());
     for (int mode = 0; mode < 3; ++mode) {
-        EXPECT_EQ(ScratchFolder::read(rankingFilePath(mode)), canonical) << mode;
+        EXPECT_EQ(test::readFile(rankingFilePath(mode)), canonical) << mode;
     }
     std::vector<Line> death = tenLines();
     death[9] = {150, 99, 7, "x y"};
-    EXPECT_EQ(ScratchFolder::read(rankingFilePath(3)), fileText(death));
+    EXPECT_EQ(test::readFile(rankingFilePath(3)), fileText(death));
     // And a new table reads back exactly what was stored.
     ScoreTable again = readTable();
     EXPECT_EQ(std::memcmp(again.entries, table.entries, sizeof table.entries), 0);
@@ -147,7 +147,7 @@ TEST_F(ScoreTableTest, NamesWithBlanksRoundTripAndLeaveTheFollowingLinesIntact) 
     for (int i = 0; i < 5; ++i) {
         table.insert(i, 0, 5000 - i, 10 + i, 20 + i, names[i]);
     }
-    EXPECT_EQ(ScratchFolder::read(rankingFilePath(0)).substr(0, 15), "5000 20 10    \n");
+    EXPECT_EQ(test::readFile(rankingFilePath(0)).substr(0, 15), "5000 20 10    \n");
     ScoreTable again = readTable();
     for (int i = 0; i < 5; ++i) {
         expectEntry(again.entries[0][i], {5000 - i, 20 + i, 10 + i, names[i]});
@@ -173,7 +173,7 @@ TEST_F(ScoreTableTest, ReadsNamesAsTheRestOfTheLineCutToThreeCharacters) {
         for (int i = 1; i < 10; ++i) {
             text += "-100 0 0 ZZZ\n";
         }
-        ScratchFolder::write(rankingFilePath(0), text);
+        test::writeFile(rankingFilePath(0), text);
         ScoreTable table = readTable();
         SCOPED_TRACE(c.line);
         expectEntry(table.entries[0][0], c.entry);
@@ -185,8 +185,8 @@ TEST_F(ScoreTableTest, CrLfAndLfGiveTheSameTable) {
     std::vector<Line> lines = tenLines();
     lines[3].name = "   ";
     lines[4].name = "A";
-    ScratchFolder::write(rankingFilePath(0), fileText(lines, "\n"));
-    ScratchFolder::write(rankingFilePath(1), fileText(lines, "\r\n"));
+    test::writeFile(rankingFilePath(0), fileText(lines, "\n"));
+    test::writeFile(rankingFilePath(1), fileText(lines, "\r\n"));
     std::string errors;
     ScoreTable table = readTable(&errors);
     for (int p = 0; p < kRankingPlaces; ++p) {
@@ -231,7 +231,7 @@ TEST_F(ScoreTableTest, DamagedOrMissingFilesGiveDefaultsInBestFirstOrderWithOneM
         writeAllFiles(tenLines());
         std::filesystem::remove(rankingFilePath(2));
         if (!c.missing) {
-            ScratchFolder::write(rankingFilePath(2), c.text);
+            test::writeFile(rankingFilePath(2), c.text);
         }
         std::string errors;
         ScoreTable table = readTable(&errors);
@@ -259,7 +259,7 @@ TEST_F(ScoreTableTest, DamagedOrMissingFilesGiveDefaultsInBestFirstOrderWithOneM
 }
 
 TEST_F(ScoreTableTest, DefaultEntriesRankBelowStoredOnesAndAreWrittenOnInsert) {
-    ScratchFolder::write(rankingFilePath(0), "700 1 2 ABC\n");
+    test::writeFile(rankingFilePath(0), "700 1 2 ABC\n");
     ScoreTable table = readTable();
     EXPECT_EQ(table.findRank(1, 0), 1);
     table.insert(1, 0, 1, 1, 1, "NEW");
@@ -268,7 +268,7 @@ TEST_F(ScoreTableTest, DefaultEntriesRankBelowStoredOnesAndAreWrittenOnInsert) {
     EXPECT_STREQ(again.entries[0][1].name, "NEW");
     // The missing files now exist with ten lines each.
     for (int mode = 1; mode < kRankingModes; ++mode) {
-        std::string text = ScratchFolder::read(rankingFilePath(mode));
+        std::string text = test::readFile(rankingFilePath(mode));
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << mode;
     }
 }
@@ -279,7 +279,7 @@ TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
     for (int mode = 0; mode < kRankingModes; ++mode) {
         std::string path = rankingFilePath(mode);
         for (const char* suffix : {".tmp", "~", ".new"}) {
-            ScratchFolder::write(path + suffix, "12 3");
+            test::writeFile(path + suffix, "12 3");
         }
     }
     ScoreTable table = readTable();
@@ -292,7 +292,7 @@ TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
 
 TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAreWritten) {
     for (int mode = 0; mode < kRankingModes; ++mode) {
-        ScratchFolder::write(rankingFilePath(mode), fileText(tenLines(), "\r\n"));
+        test::writeFile(rankingFilePath(mode), fileText(tenLines(), "\r\n"));
     }
     // A folder in place of the normal file: it can be neither read nor replaced.
     std::filesystem::remove(rankingFilePath(1));
@@ -305,8 +305,8 @@ TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAre
     EXPECT_NE(errors.find("normalscore.dat"), std::string::npos) << errors;
     EXPECT_EQ(table.entries[1][0].score, 99999);
     EXPECT_TRUE(std::filesystem::is_directory(rankingFilePath(1)));
-    EXPECT_EQ(ScratchFolder::read(rankingFilePath(0)), fileText(tenLines()));
-    EXPECT_EQ(ScratchFolder::read(rankingFilePath(3)), fileText(tenLines()));
+    EXPECT_EQ(test::readFile(rankingFilePath(0)), fileText(tenLines()));
+    EXPECT_EQ(test::readFile(rankingFilePath(3)), fileText(tenLines()));
 }
 
 }  // namespace

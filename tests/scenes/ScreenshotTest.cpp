@@ -11,7 +11,6 @@
 #include "SceneRig.h"
 #include "kit/Headless.h"
 #include "scenes/ScoreDisplay.h"
-#include "scenes/ScoreTable.h"
 #include "scenes/Title.h"
 
 namespace {
@@ -47,19 +46,13 @@ int savePresented(const std::string& name) {
 }
 
 TEST(SceneScreenshots, TitleMenuAndRankingPage) {
-    if (!fs::exists(kGameDir / "image" / "title.bmp")) {
+    if (!test::gameFilesPresent()) {
         GTEST_SKIP() << "the game's images are not made yet";
     }
-    ScratchFolder folder;
-    fs::copy(kGameDir / "image", "image", fs::copy_options::recursive);
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        fs::path ranking = kGameDir / fs::path(rankingFilePath(mode)).relative_path();
-        if (fs::exists(ranking)) {
-            fs::copy_file(ranking, rankingFilePath(mode));
-        }
-    }
+    // The runtime folder's files, linked: the scenes only read them.
+    test::HeadlessKit scratch(false, test::GameFiles::Link);
     {
-        SceneRig rig(SceneId::Title);
+        SceneRig rig(SceneId::Title, false);
         for (int i = 0; i < 65 + 40; ++i) {
             rig.frame();
         }
@@ -67,7 +60,7 @@ TEST(SceneScreenshots, TitleMenuAndRankingPage) {
         EXPECT_GT(savePresented("title-menu"), 320 * 240 / 2);
     }
     {
-        SceneRig rig(SceneId::ScoreDisplay);
+        SceneRig rig(SceneId::ScoreDisplay, false);
         while (rig.scene<ScoreDisplay>() == nullptr || rig.scene<ScoreDisplay>()->counter <= 300) {
             rig.frame();
         }

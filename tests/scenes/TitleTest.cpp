@@ -19,7 +19,7 @@ constexpr std::uint32_t kSelectorColour = 0x0000FF;   // selector frames: blue
 // left edge blue.
 void writeTitleImages() {
     writeSolidBmp("image/title.bmp", 320, 240, 0x000800);
-    writeBmp("image/words.bmp", 256, 256, [](int x, int y) -> std::uint32_t {
+    writePicture("image/words.bmp", 256, 256, [](int x, int y) -> std::uint32_t {
         if (y >= 160)
             return 0;
         if (x < 80)
@@ -86,7 +86,7 @@ protected:
         rig.hold(0);
     }
 
-    ScratchFolder folder;
+    test::HeadlessKit scratch{false};
 };
 
 TEST_F(TitleTest, SlideInMovesItemsAndSelectorOntoTheMenu) {
