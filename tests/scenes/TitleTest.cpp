@@ -257,3 +257,25 @@ TEST_F(TitleTest, Button1HeldThroughTheFadeInChoosesTheFirstItemAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleTest, EveryNewTitleStartsItsMusicAfreshAfterTheOptionScreen) {
+    SceneRig rig(SceneId::Title);
+    slideIn(rig);
+    tap(rig, bit(InputBit::Up));
+    tap(rig, bit(InputBit::Button1));
+    EXPECT_EQ(rig.runUntilSceneChanges(), 64);
+    EXPECT_EQ(rig.request(), static_cast<int>(SceneId::Option));
+    // "Cancel" on the option screen, which stops the music.
+    tap(rig, bit(InputBit::Up));
+    EXPECT_EQ(currentBgm, -1);
+    tap(rig, bit(InputBit::Button1));
+    EXPECT_EQ(rig.request(), static_cast<int>(SceneId::Title));
+    rig.frame();
+    EXPECT_EQ(rig.scene<Title>()->state, 0);
+    EXPECT_EQ(currentBgm, static_cast<int>(BgmId::Title));
+    EXPECT_EQ(SceneRig::bgmPlays(static_cast<int>(BgmId::Title)), 2);
+}
+
+}  // namespace
