@@ -275,10 +275,11 @@ TEST_F(ScoreTableTest, DefaultEntriesRankBelowStoredOnesAndAreWrittenOnInsert) {
 
 TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
     writeAllFiles(tenLines());
-    // What a write cut short would leave beside the file: a partial copy.
+    // What a write cut short would leave beside the file: a partial copy
+    // under a temporary name.
     for (int mode = 0; mode < kRankingModes; ++mode) {
         std::string path = rankingFilePath(mode);
-        for (const char* suffix : {".tmp", "~", ".new"}) {
+        for (const char* suffix : {".Xy12Ab", ".tmp", "~"}) {
             test::writeFile(path + suffix, "12 3");
         }
     }
@@ -288,6 +289,11 @@ TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
             expectEntry(table.entries[mode][p], tenLines()[p]);
         }
     }
+    // The next rewrite still replaces the files whole.
+    table.insert(0, 2, 5000, 1, 2, "TOP");
+    ScoreTable again = readTable();
+    EXPECT_EQ(again.entries[2][0].score, 5000);
+    expectEntry(again.entries[2][9], tenLines()[8]);
 }
 
 TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAreWritten) {

@@ -1,4 +1,4 @@
-// Renders the title menu and a ranking page with the game's own pictures and
+// Renders the title menu, a ranking page and the option screen with the game's own pictures and
 // keeps them as PPM files under <build>/screenshots for a person to look at
 // (`convert title-menu.ppm title-menu.png` makes a PNG of one). Skipped when
 // the runtime folder's images have not been made.
@@ -45,7 +45,7 @@ int savePresented(const std::string& name) {
     return lit;
 }
 
-TEST(SceneScreenshots, TitleMenuAndRankingPage) {
+TEST(SceneScreenshots, TitleMenuRankingPageAndOptions) {
     if (!test::gameFilesPresent()) {
         GTEST_SKIP() << "the game's images are not made yet";
     }
@@ -65,6 +65,11 @@ TEST(SceneScreenshots, TitleMenuAndRankingPage) {
             rig.frame();
         }
         EXPECT_GT(savePresented("ranking-easy"), 320 * 240 / 2);
+    }
+    {
+        SceneRig rig(SceneId::Option, false);
+        rig.frame();
+        EXPECT_GT(savePresented("option"), 320 * 240 / 2);
     }
 }
 
