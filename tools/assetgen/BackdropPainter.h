@@ -8,6 +8,9 @@
 
 namespace BackdropPainter {
 
+// The picture's own feature over the lattice.
+enum class Motif { Stars, Rays, Waves, Rings, Sun, Sunset, Streaks, Nebula, Floor, Lanes, Embers, Radiance };
+
 struct Theme {
     Rgb top;
     Rgb bottom;
@@ -15,6 +18,8 @@ struct Theme {
     Rgb glow;     // floating hexagon lights
     double latticeSize;
     unsigned seed;
+    Motif motif = Motif::Stars;
+    double latticeStrength = 0.55;
 };
 
 Image paint(const Theme& theme);

@@ -12,6 +12,7 @@
 #include "Colour.h"
 #include "CutCatalogue.h"
 #include "GlyphInk.h"
+#include "MockScreens.h"
 #include "SmallGlyphs.h"
 
 namespace ContactSheet {
@@ -57,7 +58,9 @@ void label(Canvas& c, int x, int y, const std::string& text, Rgb colour) {
 
 }  // namespace
 
-Image compose(const std::vector<NamedImage>& images) {
+Image compose(const std::vector<NamedImage>& pictures) {
+    std::vector<NamedImage> images = MockScreens::compose(pictures);
+    images.insert(images.end(), pictures.begin(), pictures.end());
     std::map<std::string, std::vector<const Cut*>> cutsByFile;
     for (const Cut& cut : CutCatalogue::all()) {
         cutsByFile[cut.file].push_back(&cut);

@@ -141,7 +141,8 @@ Image FontPainter::font16() const {
             drawTallSymbol(cell, c, symbol);
             continue;
         }
-        GlyphInk::draw(cell, tall_.glyph(c), 1, 0, s, 3, 13);
+        // Bold strokes: the console face is thin beside the game's other lettering.
+        GlyphInk::draw(cell, tall_.glyph(c).bold(), 0, 0, s, 3, 13);
     }
     return image;
 }

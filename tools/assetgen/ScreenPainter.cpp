@@ -86,7 +86,7 @@ Image title() {
     piece(c, 44, 110, kBar, 6, 1.0);
     piece(c, 118, 96, kProp, 3, 1.0);
     piece(c, 22, 84, kHook, 9, 1.0);
-    piece(c, 244, 50, kProp, 1, 2.0);
+    piece(c, 262, 92, kProp, 1, 2.0);
     // The title lettering: gold with a deep outline and a drop shadow.
     Image shadow(320, 60);
     InkStyle s;
