@@ -47,7 +47,16 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    log.line(text("video driver: %s", driver ? driver : "none"));
+    std::string driverName = driver != nullptr ? driver : "none";
+    // Without a display SDL falls back to drivers that show nothing; the
+    // game would then run unseen. They are used only when asked for.
+    bool invisible = driverName == "offscreen" || driverName == "dummy";
+    if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot start video: no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
+    log.line("video driver: " + driverName);
 
     int zoom = config.zoom();
     int width = config.screenWidth * zoom;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: the window's title and size,
-# the kit's log (renderer and pacing), a screenshot, one copy at a time, and
-# a clean exit (code 0 within 2 s) on SIGTERM. Then once more full screen
+# the kit's log (renderer and pacing), a screenshot, one copy at a time,
+# the pause while the window lacks focus, and a clean exit (code 0 within
+# 2 s) on SIGTERM, even while paused. Then once more full screen
 # with the software renderer and 16-bit colour.
 # Usage: bash real_window.sh GAME_DIR BUILD_DIR
 set -euo pipefail
@@ -25,7 +26,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xprop import identify; do
+for tool in Xvfb xdotool xprop xwininfo import identify; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
 done
 [ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
@@ -105,6 +106,24 @@ sleep 0.5
 import -window root "$work/shot.png"
 size=$(identify -format '%wx%h' "$work/shot.png")
 [ "$size" = "1024x768" ] || fail "screenshot is $size"
+
+# Without focus the game pauses: its main thread waits for window events
+# and uses no processor time until the focus comes back.
+main_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/task/$game_pid/stat"; }
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+xdotool windowfocus "$root"
+sleep 0.5
+before=$(main_ticks)
+sleep 1
+paused=$(( $(main_ticks) - before ))
+[ "$paused" -le 2 ] || fail "the main thread used $paused ticks while the window lacked focus"
+xdotool windowfocus "$window"
+sleep 0.5
+before=$(main_ticks)
+sleep 1
+[ $(( $(main_ticks) - before )) -gt "$paused" ] || fail "the game did not go on when the focus came back"
+xdotool windowfocus "$root"
+sleep 0.3
 stop_game
 echo "windowed: $(grep -E '^(renderer|pacing|frames)' Log.txt | tr '\n' ';')"
 
