@@ -59,8 +59,6 @@ bool MixerSound::openDevice(const char* driver) {
     audioStarted_ = true;
     open_ = true;
     Mix_AllocateChannels(0);
-    std::string facts = std::string("sound: audio driver ") + SDL_GetCurrentAudioDriver();
-    detail::report(facts.c_str(), false);
     return true;
 }
 
