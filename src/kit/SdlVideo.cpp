@@ -53,7 +53,9 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     bool invisible = driverName == "offscreen" || driverName == "dummy";
     if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "cannot start video: no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+        const char* display = SDL_getenv("DISPLAY");
+        error = std::string("cannot start video: no display could be opened (DISPLAY ") +
+                (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
         return false;
     }
     log.line("video driver: " + driverName);
