@@ -76,15 +76,16 @@ bool AssetWriter::writeSounds() {
     bool ok = true;
     for (const Effect& e : EffectBook::all()) {
         const std::string path = dir_ + "/se/" + e.file;
-        if (!WavFile::write(path, Synth::master(e.pcm, 0.8), kSampleRate)) {
+        if (!WavFile::write(path, Synth::master(e.pcm, 0.85), kSampleRate)) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
             ok = false;
         }
     }
     std::vector<Mp3Job> jobs;
     for (Tune& t : TuneBook::all()) {
-        jobs.push_back({[score = std::move(t.score)]() { return Synth::master(Sequencer::render(score)); },
-                        dir_ + "/bgm/" + t.file});
+        jobs.push_back(
+            {[score = std::move(t.score)]() { return Synth::master(Sequencer::render(score), 0.62); },
+             dir_ + "/bgm/" + t.file});
     }
     return Mp3Encoder::encodeAll(jobs) && ok;
 }

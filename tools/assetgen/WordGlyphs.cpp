@@ -4,7 +4,21 @@
 
 namespace WordGlyphs {
 
-Glyph tall(int code) { return SmallGlyphs::glyph(code).bold().stretched(1, 2); }
+Glyph tall(int code) {
+    // M and W lose their middle strokes when thickened; they are drawn bold
+    // from the start.
+    if (code == 'M') {
+        return Glyph::fromRows(
+                   {"##...##", "###.###", "#######", "##.#.##", "##...##", "##...##", "##...##", "......."})
+            .stretched(1, 2);
+    }
+    if (code == 'W') {
+        return Glyph::fromRows(
+                   {"##...##", "##...##", "##...##", "##.#.##", "#######", "###.###", "##...##", "......."})
+            .stretched(1, 2);
+    }
+    return SmallGlyphs::glyph(code).bold().stretched(1, 2);
+}
 
 Glyph wide(int code) { return SmallGlyphs::glyph(code).scale2x().bold(); }
 

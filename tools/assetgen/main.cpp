@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AssetWriter.h"
+#include "BmpFile.h"
 #include "ContactSheet.h"
 #include "FileIo.h"
 
@@ -21,10 +22,17 @@ int main(int argc, char** argv) {
         return AssetWriter(dir).writeAll() ? 0 : 1;
     }
     if (argc == 4 && std::strcmp(argv[1], "--contact-sheet") == 0) {
-        // The pictures are painted afresh: the sheet shows what a run writes.
-        const std::vector<NamedImage> images = ImageSet::paintAll();
-        if (images.empty()) {
-            return 1;
+        // The sheet shows the pictures as the game will load them.
+        std::vector<NamedImage> images;
+        for (const ImageSet::Spec& spec : ImageSet::specs()) {
+            const std::string path = std::string(argv[3]) + "/image/" + spec.file;
+            auto image = BmpFile::read(path);
+            if (!image) {
+                std::fprintf(stderr, "assetgen: cannot read %s (run assetgen %s first)\n", path.c_str(),
+                             argv[3]);
+                return 1;
+            }
+            images.push_back({spec.file, std::move(*image)});
         }
         return ContactSheet::writePng(argv[2], images) ? 0 : 1;
     }
