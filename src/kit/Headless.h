@@ -60,6 +60,7 @@ struct SoundCall {
     std::string path;       // for "load"
     int buffer = -1;        // for "play": the voice the play took (-1: nothing played)
     bool streamed = false;  // for "load": the sound decodes while it plays
+    long presents = 0;      // presents made since start when the call was made
 };
 const std::vector<SoundCall>& soundCalls();
 void clearSoundCalls();

@@ -20,6 +20,7 @@ int RecordedSound::load(const char* path, int buffers) {
     call.value = buffers;
     call.path = path != nullptr ? path : "";
     call.streamed = streaming_;
+    call.presents = headless::presentCount();
 
     std::vector<unsigned char> bytes;
     bool readable = readFileBytes(path, &bytes);
@@ -117,6 +118,7 @@ void RecordedSound::record(const char* op, int handle, int value) {
     call.op = op;
     call.handle = handle;
     call.value = value;
+    call.presents = headless::presentCount();
     calls_.push_back(call);
 }
 

@@ -8,6 +8,8 @@
 
 #include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "shell/Application.h"
+#include "shell/Mode.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
 
@@ -274,6 +276,45 @@ TEST_F(SoundTablesTest, EffectAndMusicVolumesComeFromTheirOwnSettings) {
         }
         kit::end();
     }
+}
+
+// A scene that plays the cursor effect in its first frame and quits in its
+// second.
+class CursorScene : public Mode {
+public:
+    void update() override {
+        counter += 1;
+        if (counter == 1) {
+            playSe(SeId::Cursor);
+        } else {
+            kit::headless::requestQuit();
+        }
+    }
+};
+
+Mode* makeCursorScene(int) { return new CursorScene(); }
+
+// The tables are filled after "Now Loading..." has been presented and before
+// the first frame of the loop.
+TEST_F(SoundTablesTest, StartUpLoadsTheSoundsWhileNowLoadingShows) {
+    ASSERT_EQ(runGame(makeCursorScene), 0);
+    std::vector<SoundCall> loads;
+    SoundCall play;
+    for (const SoundCall& call : kit::headless::soundCalls()) {
+        if (call.op == "load") {
+            loads.push_back(call);
+        } else if (call.op == "play") {
+            play = call;
+        }
+    }
+    ASSERT_EQ(loads.size(), 24u);
+    for (const SoundCall& load : loads) {
+        EXPECT_EQ(load.presents, 1) << load.path;
+        EXPECT_GE(load.handle, 0) << load.path;
+    }
+    EXPECT_EQ(play.path, "");
+    EXPECT_EQ(play.handle, loads[1].handle) << "the cursor effect";
+    EXPECT_EQ(play.presents, 1) << "played in the first frame, before its present";
 }
 
 }  // namespace
