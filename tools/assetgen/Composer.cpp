@@ -224,8 +224,9 @@ void arpForBar(Score& score, int ins, const Key& key, int bar, int chord, int en
     static const int kUp[8] = {0, 1, 2, 3, 2, 1, 0, 1};
     const int stride = energy >= 2 ? 1 : 2;
     for (int s = 0, k = 0; s < 16; s += stride, ++k) {
-        score.notes.push_back(
-            {bar * 16 + s, 1, static_cast<double>(tones[kUp[k % 8]]), energy >= 3 ? 0.9 : 0.75, ins});
+        const double accent = (s % 4 == 0) ? 1.0 : 0.7;
+        score.notes.push_back({bar * 16 + s, 1, static_cast<double>(tones[kUp[k % 8]]),
+                               accent * (energy >= 3 ? 0.9 : 0.75), ins});
     }
 }
 
@@ -274,8 +275,11 @@ Score compose(const TunePlan& plan) {
             const Phrase& p = (b + 2 >= bars) ? phrases.back() : phrases[pi];
             for (std::size_t i = 0; i < p.onset.size(); ++i) {
                 const int step = (bar + b) * 16 + p.onset[i];
-                score.notes.push_back(
-                    {step, p.length[i], static_cast<double>(key.note(p.degree[i], plan.root + 24)), 1.0, 0});
+                // Notes on the beat lead; the ones between lean back a little.
+                const double accent = p.onset[i] % 8 == 0 ? 1.0 : (p.onset[i] % 4 == 0 ? 0.9 : 0.8);
+                score.notes.push_back({step, p.length[i],
+                                       static_cast<double>(key.note(p.degree[i], plan.root + 24)), accent,
+                                       0});
             }
         }
         for (int b = 0; b < bars; ++b) {

@@ -1,5 +1,6 @@
 #include "ScreenPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BackdropPainter.h"
@@ -29,43 +30,46 @@ void calmPlate(Canvas& c, int x, int y, int w, int h, double strength, Rgb tint)
     }
 }
 
-// A mosaic of settled hexagonal cells, as in a well, for the title scenery.
-void mosaic(Canvas& c, int x0, int y0, int columns, int rows, unsigned seed) {
+// One cell sprite enlarged by a whole factor.
+void bigCell(Canvas& c, int x, int y, int colour, HexCell::Look look, int scale) {
+    Image cell(8, 8);
+    Canvas cc(cell);
+    HexCell::draw(cc, 0, 0, Palette::cell(colour), look);
+    for (int j = 0; j < 8 * scale; ++j) {
+        for (int i = 0; i < 8 * scale; ++i) {
+            const Rgb p = cell.get(i / scale, j / scale);
+            if (!p.isBlack()) {
+                c.set(x + i, y + j, p);
+            }
+        }
+    }
+}
+
+// A settled stack of hexagonal cells, as in a well: a gently rolling
+// skyline, cells in patches of one colour like locked pieces.
+void mosaic(Canvas& c, int x0, int y0, int columns, int rows, unsigned seed, int scale) {
     unsigned s = seed;
-    for (int col = 0; col < columns; ++col) {
-        // A ragged skyline: each column holds a different height.
+    auto next = [&]() {
         s = s * 1103515245u + 12345u;
-        const int height = rows / 2 + static_cast<int>((s >> 16) % static_cast<unsigned>(rows / 2 + 1));
+        return (s >> 16) & 0x7fffu;
+    };
+    int height = rows / 2;
+    for (int col = 0; col < columns; ++col) {
+        height = std::clamp(height + static_cast<int>(next() % 3u) - 1, rows / 3, rows);
         for (int r = rows - height; r < rows; ++r) {
-            s = s * 1103515245u + 12345u;
-            const int colour = 1 + static_cast<int>((s >> 16) % 10);
-            HexCell::draw(c, x0 + 6 * col, y0 + 8 * r + ((col & 1) ? 4 : 0), Palette::cell(colour),
-                          HexCell::Look::Locked);
+            const unsigned patch = static_cast<unsigned>((col / 2) * 131 + ((r + (col & 1)) / 2) * 71) + seed;
+            const int colour = 1 + static_cast<int>((patch * 2654435761u >> 20) % 10u);
+            bigCell(c, x0 + 6 * scale * col, y0 + (8 * r + ((col & 1) ? 4 : 0)) * scale, colour,
+                    HexCell::Look::Locked, scale);
         }
     }
 }
 
 // A falling piece: cells given as (column, half-row) offsets.
-void piece(Canvas& c, int x, int y, const int (*cells)[2], int colour, double scale) {
+void piece(Canvas& c, int x, int y, const int (*cells)[2], int colour, int scale) {
     for (int k = 0; k < 4; ++k) {
-        const int px = x + static_cast<int>(6 * cells[k][0] * scale);
-        const int py = y + static_cast<int>(4 * cells[k][1] * scale);
-        if (scale == 1.0) {
-            HexCell::draw(c, px, py, Palette::cell(colour), HexCell::Look::Falling);
-        } else {
-            Image cell(8, 8);
-            Canvas cc(cell);
-            HexCell::draw(cc, 0, 0, Palette::cell(colour), HexCell::Look::Falling);
-            const int s = static_cast<int>(scale);
-            for (int j = 0; j < 8 * s; ++j) {
-                for (int i = 0; i < 8 * s; ++i) {
-                    const Rgb p = cell.get(i / s, j / s);
-                    if (!p.isBlack()) {
-                        c.set(px + i, py + j, p);
-                    }
-                }
-            }
-        }
+        bigCell(c, x + 6 * cells[k][0] * scale, y + 4 * cells[k][1] * scale, colour, HexCell::Look::Falling,
+                scale);
     }
 }
 
@@ -79,14 +83,15 @@ Image title() {
     Image image = BackdropPainter::paint(t);
     Canvas c(image);
     // The well of settled cells along the bottom left, and pieces tumbling in.
-    mosaic(c, 12, 150, 26, 11, 7);
+    mosaic(c, 10, 150, 13, 6, 7, 2);
     static const int kBar[4][2] = {{0, 0}, {1, -1}, {2, -2}, {3, -3}};
     static const int kProp[4][2] = {{0, 0}, {0, -2}, {1, 1}, {-1, 1}};
     static const int kHook[4][2] = {{0, 0}, {0, -2}, {1, -1}, {0, 2}};
-    piece(c, 44, 110, kBar, 6, 1.0);
-    piece(c, 118, 96, kProp, 3, 1.0);
-    piece(c, 22, 84, kHook, 9, 1.0);
-    piece(c, 262, 92, kProp, 1, 2.0);
+    static const int kWave[4][2] = {{0, 0}, {0, -2}, {1, -3}, {-1, 1}};
+    piece(c, 64, 118, kBar, 6, 2);
+    piece(c, 132, 96, kProp, 3, 2);
+    piece(c, 24, 84, kHook, 9, 2);
+    piece(c, 266, 100, kWave, 1, 2);
     // The title lettering: gold with a deep outline and a drop shadow.
     Image shadow(320, 60);
     InkStyle s;
