@@ -162,6 +162,19 @@ bool readRotation(const char* path, RotationCell out[kRotationCells]) {
     return true;
 }
 
+// Empty when a cell with this offset spawns in the play area, else what is
+// wrong with it.
+std::string spawnFault(const RotationCell& offset) {
+    int column = kSpawnX + offset.dx;
+    int halfRow = kSpawnY + offset.dy;
+    int row = (halfRow - (column & 1)) / 2;
+    if (column < 0 || column > 12 || row < -1 || row > 19) {
+        return " spawns at column " + std::to_string(column) + ", row " + std::to_string(row) +
+               ", outside columns 0..12, rows -1..19";
+    }
+    return "";
+}
+
 // The spawn cells are checked against the rotation table in use, so this
 // runs after the rotation table has been settled.
 bool readPieces(const char* path, const RotationCell rotation[kRotationCells], int out[kPieces][4]) {
@@ -178,13 +191,9 @@ bool readPieces(const char* path, const RotationCell rotation[kRotationCells], i
                 in.fail(record + ": rotation index " + std::to_string(index) + " is outside 0..18");
                 break;
             }
-            int column = kSpawnX + rotation[index].dx;
-            int halfRow = kSpawnY + rotation[index].dy;
-            int row = (halfRow - (column & 1)) / 2;
-            if (column < 0 || column > 12 || row < -1 || row > 19) {
-                in.fail(record + ": cell " + std::to_string(k + 1) + " spawns at column " +
-                        std::to_string(column) + ", row " + std::to_string(row) +
-                        ", outside columns 0..12, rows -1..19");
+            std::string where = spawnFault(rotation[index]);
+            if (!where.empty()) {
+                in.fail(record + ": cell " + std::to_string(k + 1) + where);
             }
         }
     }
@@ -254,6 +263,26 @@ GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
         for (int i = 0; i < kPieces; ++i) {
             for (int k = 0; k < 4; ++k) {
                 cells[i][k] = kBuiltinPieceCells[i][k];
+            }
+        }
+        // The built-in pieces are made for the built-in rotation table; with
+        // a rotation file they might spawn outside the well.
+        for (int i = 0; i < kPieces; ++i) {
+            for (int k = 0; k < 4; ++k) {
+                std::string where = spawnFault(rotation[cells[i][k]]);
+                if (!where.empty()) {
+                    std::string line =
+                        "Game data: \"./Data/rotation.dat\" does not fit the built-in pieces (piece " +
+                        std::to_string(i + 1) + ", cell " + std::to_string(k + 1) + where +
+                        "); using the built-in table";
+                    std::fprintf(stderr, "%s\n", line.c_str());
+                    kit::logLine(line.c_str());
+                    for (int n = 0; n < kRotationCells; ++n) {
+                        rotation[n] = kBuiltinRotation[n];
+                    }
+                    i = kPieces;
+                    break;
+                }
             }
         }
     }

@@ -203,6 +203,23 @@ std::string rotationWith(int index, RotationCell cell) {
 }
 
 // The built-in "MASTER" speeds with record 4's spawn delay changed.
+// A rotation index that no built-in piece uses, so that changing it leaves
+// the built-in pieces valid.
+int unusedByBuiltinPieces() {
+    for (int index = kRotationCells - 1; index > 0; --index) {
+        bool used = false;
+        for (const auto& piece : kBuiltinPieceCells) {
+            for (int cell : piece)
+                used = used || cell == index;
+        }
+        if (!used)
+            return index;
+    }
+    return -1;
+}
+
+std::string blockdefUsing(int index) { return "0 1 2 4\n0 1 " + std::to_string(index) + " 4\n"; }
+
 std::string masterWithSpawnDelay(int spawnDelay) {
     LevelSpeed table[kSpeedRecords];
     for (int k = 0; k < kSpeedRecords; ++k) {
@@ -232,17 +249,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "record 9 of 19: dx 1 and dy -4 are not both even or both odd", "BFFFFFF"},
         BadFile{"blockdef.dat", "0 1 2 4\n0 1 3 40\n", "record 2 of 10: rotation index 40 is outside 0..18",
                 "FBFFFFF"},
-        // With a rotation table whose cell 18 lies three rows above the
-        // centre, a piece using it would spawn in row -2, above the hidden row.
-        BadFile{"blockdef.dat", "0 1 2 4\n0 1 18 4\n",
+        // With a rotation table whose cell (one the built-in pieces do not
+        // use) lies three rows above the centre, a piece using it would spawn
+        // in row -2, above the hidden row; or, two columns off, beyond the wall.
+        BadFile{"blockdef.dat", blockdefUsing(unusedByBuiltinPieces()),
                 "record 2 of 10: cell 3 spawns at column 6, row -2, outside columns 0..12, rows -1..19",
-                "?BFFFFF", "rotation.dat", rotationWith(18, RotationCell{0, -6, 16, 8})},
-        BadFile{"blockdef.dat", "0 1 2 4\n0 1 18 4\n",
+                "?BFFFFF", "rotation.dat", rotationWith(unusedByBuiltinPieces(), RotationCell{0, -6, 16, 8})},
+        BadFile{"blockdef.dat", blockdefUsing(unusedByBuiltinPieces()),
                 "record 2 of 10: cell 3 spawns at column 14, row 0, outside columns 0..12, rows -1..19",
-                "?BFFFFF", "rotation.dat", rotationWith(18, RotationCell{8, -2, 16, 8})},
+                "?BFFFFF", "rotation.dat", rotationWith(unusedByBuiltinPieces(), RotationCell{8, -2, 16, 8})},
         BadFile{"master.dat", masterWithSpawnDelay(-14), "record 4 of 10: spawnDelay -14 is negative",
                 "FFFFFBF"},
         BadFile{"death.dat", "18 12 12 0 -20\n", "record 1 of 10: fallDistance -20 is negative", "FFFFFFB"}));
+
+// Built-in pieces fall back with the rotation table they were made for when
+// the rotation file would put one of their cells outside the well.
+TEST(GameDataFiles, BuiltinPiecesBringTheirRotationTableWhenTheFileDoesNotFitThem) {
+    ScratchDir dir;
+    FileTables files;
+    files.write(dir);
+    RotationCell rotation[kRotationCells];
+    for (int i = 0; i < kRotationCells; ++i) {
+        rotation[i] = files.rotation[i];
+    }
+    // The first cell of the built-in pieces that is not the centre goes two
+    // columns beyond the right wall.
+    int piece = 0, cell = 0;
+    while (kBuiltinPieceCells[piece][cell] == 0) {
+        cell = (cell + 1) % 4;
+        piece += cell == 0 ? 1 : 0;
+    }
+    const RotationCell& old = kBuiltinRotation[kBuiltinPieceCells[piece][cell]];
+    rotation[kBuiltinPieceCells[piece][cell]] = RotationCell{8, old.dy + (old.dx & 1), 16, 8};
+    int row = (2 + old.dy + (old.dx & 1)) / 2;
+    dir.writeData("rotation.dat", boardtest::rotationFileText(rotation));
+    std::remove((dir.path() + "/Data/blockdef.dat").c_str());
+    std::string errors;
+    GameData data = loadCapturingErrors(&errors);
+    EXPECT_EQ(errors,
+              "Game data: \"./Data/blockdef.dat\" cannot be opened; using the built-in table\n"
+              "Game data: \"./Data/rotation.dat\" does not fit the built-in pieces (piece " +
+                  std::to_string(piece + 1) + ", cell " + std::to_string(cell + 1) +
+                  " spawns at column 14, row " + std::to_string(row) +
+                  ", outside columns 0..12, rows -1..19); using the built-in table\n");
+    EXPECT_EQ(sources(data, files), "BBFFFFF");
+}
 
 // A huge file is read only as far as its first 64 KiB and a binary one stops
 // at its first byte that is not part of a number.
