@@ -107,6 +107,17 @@ TEST_F(ImagePack, WellFrameIsOpenInsideAndClosedAround) {
         << "the border is drawn opaque over the cells";
 }
 
+TEST_F(ImagePack, SelectorLeavesTheHighlightedItemVisible) {
+    // Drawn over the highlighted menu item: its middle 80 px stay black but
+    // for a glint on the top and bottom edges.
+    const Image& words = image("words.bmp");
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(blackCount(words, 160 + 8, 16 * k + 1, 80, 14), 80 * 14) << "selector frame " << k;
+        EXPECT_LT(blackCount(words, 160, 16 * k, 8, 16), 8 * 16)
+            << "selector frame " << k << " shows its bracket";
+    }
+}
+
 TEST_F(ImagePack, EmptyCellIsAlmostWhollyTransparent) {
     // Drawn at all 520 places after the filled cells, over their edges.
     const Image& blocks = image("blocks.bmp");

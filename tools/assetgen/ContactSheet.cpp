@@ -74,7 +74,10 @@ Image compose(const std::vector<NamedImage>& pictures) {
     int x = 8, y = 8, shelf = 0;
     for (const NamedImage& n : images) {
         const int s = scaleFor(n.image);
-        const int w = n.image.width() * s, h = n.image.height() * s + 12;
+        const std::string title =
+            n.file + "  " + std::to_string(n.image.width()) + "x" + std::to_string(n.image.height());
+        const int w = std::max(n.image.width() * s, GlyphInk::measureString(SmallGlyphs::glyph, title, 1, 3));
+        const int h = n.image.height() * s + 12;
         if (x + w > kSheetWidth - 8 && x > 8) {
             x = 8;
             y += shelf + 10;
@@ -97,6 +100,7 @@ Image compose(const std::vector<NamedImage>& pictures) {
                 c.set(p.x + i, top + j, img.get(i / p.scale, j / p.scale));
             }
         }
+        std::map<std::pair<int, int>, int> labelsAt;  // cuts sharing a corner stack their labels
         for (const Cut* cut : cutsByFile[p.img->file]) {
             const Rgb col = outlineColour(*cut);
             const int cx = p.x + cut->x * p.scale, cy = top + cut->y * p.scale;
@@ -111,7 +115,8 @@ Image compose(const std::vector<NamedImage>& pictures) {
             }
             const int textWidth = GlyphInk::measureString(SmallGlyphs::glyph, cut->label, 1, 3);
             if (cw >= textWidth + 4 && ch >= 12 && cut->label.size() > 1) {
-                label(c, cx + 2, cy + 2, cut->label, col);
+                const int row = labelsAt[{cut->x, cut->y}]++;
+                label(c, cx + 2, cy + 2 + 9 * row, cut->label, col);
             }
         }
     }

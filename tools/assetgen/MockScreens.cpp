@@ -46,6 +46,29 @@ public:
         }
     }
 
+    // Stretched by `scale` (nearest pixel), as the multi-player wells are.
+    void drawScaled(const std::string& file, int sx, int sy, int w, int h, int dx, int dy, double scale,
+                    Mode mode = Mode::Opaque, int param = 255) {
+        auto it = images_.find(file);
+        if (it == images_.end()) {
+            return;
+        }
+        Image part(w, h);
+        part.blit(*it->second, sx, sy, w, h, 0, 0);
+        const int ow = static_cast<int>(w * scale), oh = static_cast<int>(h * scale);
+        Image scaled(ow, oh);
+        for (int y = 0; y < oh; ++y) {
+            for (int x = 0; x < ow; ++x) {
+                scaled.set(x, y, part.get(static_cast<int>(x / scale), static_cast<int>(y / scale)));
+            }
+        }
+        std::map<std::string, const Image*> one{{"part", &scaled}};
+        Screen inner(one);
+        inner.image_ = image_;
+        inner.draw("part", 0, 0, ow, oh, dx, dy, mode, param);
+        image_ = inner.image_;
+    }
+
     void text(const std::string& font, int x, int y, const std::string& s, int cell = 8, int advance = 6) {
         for (std::size_t i = 0; i < s.size(); ++i) {
             draw(font, (static_cast<unsigned char>(s[i]) - 32) * cell, 0, cell, cell,
@@ -141,6 +164,44 @@ Image solo(const std::map<std::string, const Image*>& images) {
     return s.take();
 }
 
+Image multi(const std::map<std::string, const Image*>& images) {
+    Screen s(images);
+    s.draw("bg09.bmp", 0, 0, 320, 240, 0, 0);
+    const char* states[4] = {"", "", "YOU WIN!", "WAIT..."};
+    for (int seat = 0; seat < 4; ++seat) {
+        const int ox = 80 * seat, oy = 16;
+        const double k = 0.85;
+        s.drawScaled("blank.bmp", 0, 0, 80, 160, ox + static_cast<int>(8 * k), oy + static_cast<int>(48 * k),
+                     k, Screen::Mode::Alpha, 128);
+        if (seat < 2) {
+            for (int c = 0; c < 13; ++c) {
+                for (int r = 12 + seat * 3 + c % 3; r < 20; ++r) {
+                    const int h = 2 * r + (c & 1);
+                    s.drawScaled("blocks.bmp", 8 * (1 + (c * 3 + r) % 10), 72, 8, 8,
+                                 ox + static_cast<int>((8 + 6 * c) * k),
+                                 oy + static_cast<int>((44 + 4 * h) * k), k);
+                }
+            }
+        }
+        s.drawScaled("blocks.bmp", 40 * (seat * 2 + 1), 0, 40, 24, ox + static_cast<int>(28 * k),
+                     oy + static_cast<int>(8 * k), k);
+        s.drawScaled("frame.bmp", 0, 0, 96, 176, ox, oy + static_cast<int>(40 * k), k);
+        s.draw("font_ex.bmp", 8, 0, 8, 8, ox + 2, oy + 26);
+        s.text("font.bmp", ox + 10, oy + 26, std::to_string(seat));
+        s.draw("multi.bmp", 32 * seat, 16, 32, 16, ox + 8, oy + 198);
+        if (seat < 2) {
+            s.draw("multi.bmp", 32, 32, 16, 16, ox + 40, oy + 198);
+            s.draw("multi.bmp", 16 * (1 - seat), 0, 16, 16, ox + 56, oy + 198);
+            for (int q = 0; q < 3 + seat; ++q) {
+                s.draw("multi.bmp", 8 * ((seat + 1 + q) % 4), 32, 8, 8, ox + 8 + 8 * q, oy + 186);
+            }
+        } else {
+            s.text("font.bmp", ox + 16, oy + 96, states[seat]);
+        }
+    }
+    return s.take();
+}
+
 Image title(const std::map<std::string, const Image*>& images) {
     Screen s(images);
     s.draw("title.bmp", 0, 0, 320, 240, 0, 0);
@@ -225,11 +286,9 @@ std::vector<NamedImage> compose(const std::vector<NamedImage>& list) {
     for (const NamedImage& n : list) {
         images[n.file] = &n.image;
     }
-    return {{"mock: title", title(images)},
-            {"mock: solo play", solo(images)},
-            {"mock: ranking", ranking(images)},
-            {"mock: option", option(images)},
-            {"mock: clear and name entry", ending(images)}};
+    return {{"mock: title", title(images)},        {"mock: solo play", solo(images)},
+            {"mock: multi-player", multi(images)}, {"mock: ranking", ranking(images)},
+            {"mock: option", option(images)},      {"mock: clear and name entry", ending(images)}};
 }
 
 }  // namespace MockScreens
