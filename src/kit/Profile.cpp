@@ -22,6 +22,7 @@ constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 struct FileText {
     bool exists = false;
+    bool unreadable = false;  // there, but it could not be opened
     bool tooLarge = false;
     std::string text;
 };
@@ -30,6 +31,7 @@ FileText readBounded(const char* path) {
     FileText result;
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
+        result.unreadable = errno != ENOENT;
         return result;
     }
     result.exists = true;
@@ -40,6 +42,10 @@ FileText readBounded(const char* path) {
             break;
         }
         result.text.append(chunk, got);
+    }
+    if (std::ferror(file) != 0) {
+        result.unreadable = true;
+        result.text.clear();
     }
     std::fclose(file);
     if (result.text.size() > kMaxFileBytes) {
@@ -209,8 +215,10 @@ bool writeProfileString(const char* section, const char* key, const char* value,
     if (section == nullptr || key == nullptr || value == nullptr || path == nullptr) {
         return false;
     }
+    // A file that cannot be read whole is never replaced: the lines a
+    // write must keep would be lost.
     FileText file = readBounded(path);
-    if (file.tooLarge) {
+    if (file.tooLarge || file.unreadable) {
         return false;
     }
     std::string lineEnd;

@@ -126,6 +126,12 @@ TEST(Profile, WritesKeepEveryOtherLine) {
 
 TEST(Profile, AFailedWriteLeavesTheOldFile) {
     test::HeadlessKit fixture(false);
+    // A settings "file" that cannot be read is neither read nor replaced.
+    std::filesystem::create_directory("folder.ini");
+    EXPECT_EQ(kit::profileInt("Window", "Zoom", 7, "./folder.ini"), 7);
+    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./folder.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
+
     EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./no-such-folder/setting.ini"));
     EXPECT_FALSE(kit::writeFileAtomically("./no-such-folder/file.txt", "text"));
     test::writeFile(kFile, "[Window]\nZoom=1\n");
