@@ -60,6 +60,9 @@ Instrument pluckBass() {
 }
 
 Instrument arp(double volume) {
+    // The thin pulse sounds quieter than its level: it is lifted to sit
+    // just under the lead.
+    volume *= 1.7;
     Instrument i;
     i.wave = Wave::Pulse12;
     i.attack = 0.002;
@@ -72,6 +75,7 @@ Instrument arp(double volume) {
 }
 
 Instrument pad(double volume) {
+    volume *= 1.5;
     Instrument i;
     i.wave = Wave::Saw;
     i.attack = 0.25;
@@ -91,7 +95,7 @@ Instrument brass() {
     i.decay = 0.2;
     i.sustain = 0.75;
     i.release = 0.15;
-    i.volume = 0.2;
+    i.volume = 0.38;
     i.detuneCents = 7;
     i.cutoff = 2600;
     i.vibratoDepth = 0.15;

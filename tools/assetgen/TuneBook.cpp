@@ -134,7 +134,7 @@ Score clearFanfare() {
     s.bpm = 160;
     s.loop = false;
     s.tailSeconds = 1.6;
-    s.instruments = {Instruments::brass(), bass(0.34), arp(0.07), Instruments::bellLead()};
+    s.instruments = {Instruments::brass(), bass(0.24), arp(0.07), Instruments::bellLead()};
     // 8 bars of 16 steps.
     Sequencer::addLine(s, 2,
                        "C5 E5 G5 C6 E5 G5 C6 E6 G5 C6 E6 G6 C6 E6 G6 C7 | "
@@ -168,7 +168,7 @@ Score hiScoreFanfare() {
     s.bpm = 150;
     s.loop = false;
     s.tailSeconds = 1.0;
-    s.instruments = {Instruments::brass(), bass(0.34), arp(0.08), Instruments::bellLead()};
+    s.instruments = {Instruments::brass(), bass(0.24), arp(0.08), Instruments::bellLead()};
     Sequencer::addLine(s, 0,
                        "G4 . C5 . E5 . G5 - - . E5 . G5 - - - | A5 - - . F5 . A5 - C6 - - - - - - - | "
                        "B5 - . B5 C6 - - - - - - - - - - -");
