@@ -102,10 +102,17 @@ env -u SDL_AUDIODRIVER timeout 10 ./lumbara >/dev/null 2>"$work/second.err" || s
 grep -q 'already running' "$work/second.err" || fail "the second copy gave no reason"
 kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
 
-sleep 0.5
-import -window root "$work/shot.png"
-size=$(identify -format '%wx%h' "$work/shot.png")
-[ "$size" = "1024x768" ] || fail "screenshot is $size"
+# The screenshot shows a picture: more than one colour within 5 s.
+colours=0
+for _ in $(seq 10); do
+  sleep 0.5
+  import -window root "$work/shot.png"
+  size=$(identify -format '%wx%h' "$work/shot.png")
+  [ "$size" = "1024x768" ] || fail "screenshot is $size"
+  colours=$(identify -format '%k' "$work/shot.png")
+  [ "$colours" -gt 1 ] && break
+done
+[ "$colours" -gt 1 ] || fail "the screen stayed one colour"
 
 # Without focus the game pauses: its main thread waits for window events
 # and uses no processor time until the focus comes back.
