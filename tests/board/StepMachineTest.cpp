@@ -6,6 +6,7 @@
 
 #include "BoardFixture.h"
 #include "kit/CRand.h"
+#include "kit/Headless.h"
 
 namespace {
 
@@ -377,10 +378,15 @@ TEST_F(StepMachine, TheHiddenRowStaysAndTopsOut) {
     EXPECT_EQ(ctrl.frameCount, countBefore);
 }
 
-// A fixed seed and a scripted input give the same game every run. The
-// tables are the test's own, so that tuning the game's data does not change
-// the recorded result.
-std::uint64_t playScriptedGame(QuorvelCtrl& ctrl, GameData* data, Input* input, int* frames, int* cleared) {
+// A fixed seed and a scripted input give the same game every run. The keys
+// go the whole road: the headless keyboard, Input's update (held, pressed
+// and repeat words), the step. The tables are the test's own, so that tuning
+// the game's data does not change the recorded result.
+std::uint64_t playScriptedGame(QuorvelCtrl& ctrl, GameData* data, int* frames, int* cleared) {
+    kit::headless::releaseAllKeys();
+    keyboardState = KeyboardState{};
+    Input keyboard;
+    Input* input = &keyboard;
     static const RotationCell kRotation[19] = {
         {0, 0, 0, 0},    {0, -2, 6, 2},   {1, -1, 1, 3},   {1, 1, 2, 4},    {0, 2, 3, 5},
         {-1, 1, 4, 6},   {-1, -1, 5, 1},  {0, -4, 17, 9},  {1, -3, 18, 10}, {2, -2, 7, 11},
@@ -413,13 +419,13 @@ std::uint64_t playScriptedGame(QuorvelCtrl& ctrl, GameData* data, Input* input, 
     int n = 0;
     int lines = 0;
     for (; n < 20000; ++n) {
-        int held = (n % 97 > 80) ? 0x02 : 0;
-        int pressed = (n % 41 == 0 ? 0x01 : 0) | (n % 13 == 0 ? 0x10 : 0) | (n % 17 == 0 ? 0x20 : 0);
-        int repeat =
-            ((n / 23) % 4 == 0 && n % 2 == 0 ? 0x04 : 0) | ((n / 19) % 3 != 1 && n % 2 == 0 ? 0x08 : 0);
-        keyboardState.held = held | pressed;
-        keyboardState.pressed = pressed;
-        keyboardState.repeat = repeat;
+        kit::headless::setKey(0xD0, n % 97 > 80);        // down
+        kit::headless::setKey(0xC8, n % 41 == 0);        // up, tapped
+        kit::headless::setKey(0x2C, n % 13 == 0);        // Z, tapped
+        kit::headless::setKey(0x2D, n % 17 == 0);        // X, tapped
+        kit::headless::setKey(0xCB, (n / 23) % 4 == 0);  // left, held for a while
+        kit::headless::setKey(0xCD, (n / 19) % 3 != 1);  // right, held for a while
+        input->update();
         if (n % 400 == 399) {
             ctrl.addGarbage(1 + n % 3, 1 + n % 10);
         }
@@ -446,22 +452,23 @@ std::uint64_t playScriptedGame(QuorvelCtrl& ctrl, GameData* data, Input* input, 
     }
     *frames = n;
     *cleared = lines;
+    kit::headless::releaseAllKeys();
     return hash;
 }
 
 TEST_F(StepMachine, AFixedSeedAndScriptReplayTheSameGame) {
     int frames1 = 0, frames2 = 0, lines1 = 0, lines2 = 0;
     QuorvelCtrl first, second;
-    std::uint64_t a = playScriptedGame(first, data, input, &frames1, &lines1);
-    std::uint64_t b = playScriptedGame(second, data, input, &frames2, &lines2);
+    std::uint64_t a = playScriptedGame(first, data, &frames1, &lines1);
+    std::uint64_t b = playScriptedGame(second, data, &frames2, &lines2);
     EXPECT_EQ(lines1, lines2);
-    EXPECT_EQ(lines1, 5) << "rows cleared, so particle draws are part of the replay";
+    EXPECT_EQ(lines1, 3) << "rows cleared, so particle draws are part of the replay";
     EXPECT_EQ(a, b);
     EXPECT_EQ(frames1, frames2);
     EXPECT_EQ(pictureOf(first, -1, 19), pictureOf(second, -1, 19));
     // Recorded from this build; a change means the game plays differently.
-    EXPECT_EQ(frames1, 926);
-    EXPECT_EQ(a, 1402467335138718618u);
+    EXPECT_EQ(frames1, 770);
+    EXPECT_EQ(a, 306548249208934755u);
 }
 
 }  // namespace
