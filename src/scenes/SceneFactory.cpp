@@ -1,6 +1,7 @@
 #include "scenes/SceneFactory.h"
 
 #include "scenes/Logo.h"
+#include "scenes/MultiPlay.h"
 #include "scenes/Option.h"
 #include "scenes/ScoreDisplay.h"
 #include "scenes/Title.h"
@@ -20,7 +21,7 @@ Mode* make() {
 constexpr Maker kMakers[6] = {
     make<Logo>, make<Title>, make<Option>, make<ScoreDisplay>,
     make<Mode>,  // SoloPlay
-    make<Mode>,  // MultiPlay
+    make<MultiPlay>,  // MultiPlay
 };
 
 }  // namespace
