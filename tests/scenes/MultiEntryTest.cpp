@@ -85,7 +85,7 @@ TEST_P(MultiEntryNoMatchTest, CountRunsOutAndTheSceneReturnsToTitle) {
 INSTANTIATE_TEST_SUITE_P(Entry, MultiEntryNoMatchTest,
                          ::testing::Values(NoMatchCase{"Nobody", {}}, NoMatchCase{"OnlyPlayerTwo", {2}},
                                            NoMatchCase{"OnlyTheKeyboard", {0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 // The entry ends in the frame of the fourth press; the countdown that
 // follows is silent and starts play after 120 frames, every seat aiming at

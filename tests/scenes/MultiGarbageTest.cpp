@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(RowsSent, MultiGarbageSendTest,
                          ::testing::Values(SendCase{0, 1, 0}, SendCase{1, 0, 0}, SendCase{1, 1, 1},
                                            SendCase{2, 0, 1}, SendCase{2, 1, 2}, SendCase{3, 0, 2},
                                            SendCase{3, 1, 4}, SendCase{4, 0, 4}, SendCase{4, 1, 4}),
-                         [](const auto& info) {
-                             return "Rows" + std::to_string(info.param.rows) + "Flag" +
-                                    std::to_string(info.param.flagBefore);
+                         [](const auto& tc) {
+                             return "Rows" + std::to_string(tc.param.rows) + "Flag" +
+                                    std::to_string(tc.param.flagBefore);
                          });
 
 // Queued rows show as icons of the sender under the target's well, and rise
@@ -155,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, MultiNextTargetTest,
                                            TargetCase{"SittingOutSeatAimsAtAPlayer", {P, P, E, E}, 2, 2, 0},
                                            TargetCase{"NobodyElseKeepsTheCurrent", {P, L, L, E}, 0, 1, 1},
                                            TargetCase{"OnlyTheCurrentIsLeft", {L, P, L, P}, 3, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace

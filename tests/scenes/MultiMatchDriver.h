@@ -145,6 +145,7 @@ public:
 
     // How many times an effect was played since the record was cleared.
     int plays(SeId id) const {
+        EXPECT_NE(seHandles[static_cast<int>(id)], -1) << "the sound effects did not load";
         int n = 0;
         for (const auto& call : kit::headless::soundCalls()) {
             if (call.op == "play" && call.handle == seHandles[static_cast<int>(id)]) {

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, MultiMatchEndTest,
                                            EndCase{"TwoPlayersBothTopOutAtOnce", {0, 1}, {0, 1}, -1},
                                            EndCase{"ThreePlayersTwoTopOutAtOnce", {0, 2, 3}, {0, 3}, 2},
                                            EndCase{"ThreePlayersAllTopOutAtOnce", {1, 2, 3}, {1, 2, 3}, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 // A top-out in the middle of a match: the seat still draws as a playing
 // seat in the frame of its top-out (its target arrow and icon), the other

@@ -35,6 +35,7 @@ TEST(PlayerSlotDrawTest, WellFrameAtScaleTextsAtFullSize) {
     MultiMatchDriver d;
     d.toEntry();
     d.press({1});
+    d.frame();  // the press frame still drew "READY?"
     for (int s = 0; s < 4; ++s) {
         const char* text = s == 1 ? " OK!" : "READY?";
         EXPECT_TRUE(d.showsText(seatX(s) + 22, kSeatY + 96, text)) << "seat " << s;
