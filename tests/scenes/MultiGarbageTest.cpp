@@ -122,6 +122,39 @@ TEST(MultiGarbageTest, TargetPassesFromOpponentToOpponent) {
     EXPECT_EQ(d.seat(0).target, 3);
 }
 
+// Seat 0 tops out in the same frame in which seat 1, its only opponent,
+// reads a lock that cleared rows: the rows still go to seat 0, seat 1 keeps
+// seat 0 as its target (nobody else plays) and wins at the end of the frame.
+TEST(MultiGarbageTest, RowsSentInTheFrameOfTheTargetsTopOut) {
+    MultiMatchDriver d;
+    d.toPlay({0, 1});
+    QuorvelCtrl& sender = d.seat(1).ctrl;
+    d.runUntil([&] { return sender.state == QuorvelCtrl::Falling && sender.wait == 0; }, 600);
+    d.hold(1, multitest::kUp);
+    d.frame();
+    d.hold(1, 0);
+    d.runUntil([&] { return sender.state == QuorvelCtrl::Landed; }, 10);
+    d.fillRows(1, 0, 1, true);
+    d.hold(1, multitest::kDown);
+    d.runUntil([&] { return sender.state == QuorvelCtrl::Locked; }, 10);
+    d.hold(1, 0);
+
+    // Seat 0's next frame is a spawn into a stacked well.
+    QuorvelCtrl& victim = d.seat(0).ctrl;
+    victim.state = QuorvelCtrl::Spawn;
+    victim.wait = 0;
+    d.stackToTop(0);
+    d.seat(1).comboFlag = 0;
+    d.frame();
+
+    EXPECT_EQ(d.seat(0).state, SeatState::Lost);
+    EXPECT_EQ(d.seat(1).state, SeatState::Won);
+    EXPECT_EQ(d.matchState(), 5);
+    EXPECT_EQ(d.queued(0), 1);
+    EXPECT_EQ(victim.garbageQueue[0], 3) << "seat 1 sends colour 3";
+    EXPECT_EQ(d.seat(1).target, 0);
+}
+
 struct TargetCase {
     const char* name;
     std::array<SeatState, 4> states;
