@@ -52,6 +52,22 @@ public:
         // runtime folder's file.
         std::filesystem::remove(kit_.path("setting.ini"));
         test::writeFile(kit_.path("setting.ini"), kSettings);
+        // The headless kit only needs the sound files to be there; stand-ins
+        // serve while the runtime folder has none (never written through a
+        // link into the runtime folder).
+        const char* const kSounds[] = {
+            "se/arrival.wav",       "se/cursor.wav",        "se/decide.wav",        "se/erese_combo.wav",
+            "se/erese.wav",         "se/fix.wav",           "se/quorvel.wav",       "se/levelup.wav",
+            "se/spin.wav",          "se/shutout.wav",       "bgm/title.mp3",        "bgm/modeselect.mp3",
+            "bgm/soloplay.mp3",     "bgm/gameover.mp3",     "bgm/multiplay.mp3",    "bgm/clear.mp3",
+            "bgm/score.mp3",        "bgm/hiscore.mp3",      "bgm/solo_over200.mp3", "bgm/solo_over400.mp3",
+            "bgm/solo_over600.mp3", "bgm/solo_over800.mp3", "bgm/solo_over900.mp3"};
+        for (const char* sound : kSounds) {
+            std::filesystem::path folder = std::filesystem::path(kit_.path(sound)).parent_path();
+            if (!std::filesystem::exists(folder) || !std::filesystem::is_symlink(folder)) {
+                test::writeFile(kit_.path(sound), "stand-in sound");
+            }
+        }
         for (int id = 0; id < 3; ++id) {
             kit::headless::setJoypad(id, true);
         }
