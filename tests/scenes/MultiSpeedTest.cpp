@@ -17,6 +17,9 @@ TEST(MultiSpeedTest, SpeedsUpFrom190SecondsToTheLastRecord) {
     MultiMatchDriver d;
     d.toPlay({0, 1, 2, 3});
     ASSERT_EQ(d.counter(), 1);
+    // Let the match have lasted 9999 frames: the speed depends on the play
+    // counter alone, so the next frame runs with counter 10000.
+    d.scene().counter = 10000;
 
     // The players never top out: a well is emptied whenever it waits to spawn.
     auto keepAlive = [&] {
@@ -33,9 +36,9 @@ TEST(MultiSpeedTest, SpeedsUpFrom190SecondsToTheLastRecord) {
         int steps = (c - 11400) / 600 + 1;
         return steps > 9 ? 9 : steps;
     };
-    const int kCheckpoints[] = {1,     10799, 10800, 11399, 11400, 11401,
+    const int kCheckpoints[] = {10000, 10799, 10800, 11399, 11400, 11401,
                                 11999, 12000, 15600, 16199, 16200, 16800};
-    int c = 0;
+    int c = 9999;
     for (int checkpoint : kCheckpoints) {
         while (c < checkpoint) {
             d.frame();
