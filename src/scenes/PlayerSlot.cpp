@@ -12,7 +12,6 @@ namespace {
 // The seat's well is drawn at this scale about the seat's origin; texts,
 // icons and labels stay at 1.0.
 constexpr float kWellScale = 0.85f;
-constexpr int kEntryMatchState = 2;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void PlayerSlot::update(int seat) {
             break;
         case SeatState::Wait:
             drawWaiting("WAIT...");
-            if (owner->state == kEntryMatchState) {
+            if (owner->state == static_cast<int>(MatchState::Entry)) {
                 state = SeatState::Joined;
             }
             break;
