@@ -4,6 +4,7 @@
 #include "scenes/MultiPlay.h"
 #include "scenes/Option.h"
 #include "scenes/ScoreDisplay.h"
+#include "scenes/SoloPlay.h"
 #include "scenes/Title.h"
 #include "shell/Mode.h"
 #include "shell/SceneId.h"
@@ -19,9 +20,7 @@ Mode* make() {
 
 // One entry per SceneId; a scene not built yet stands in as the base Mode.
 constexpr Maker kMakers[6] = {
-    make<Logo>, make<Title>, make<Option>, make<ScoreDisplay>,
-    make<Mode>,  // SoloPlay
-    make<MultiPlay>,  // MultiPlay
+    make<Logo>, make<Title>, make<Option>, make<ScoreDisplay>, make<SoloPlay>, make<MultiPlay>,
 };
 
 }  // namespace
