@@ -1,15 +1,11 @@
 // The whole program on the headless kit, in a scratch copy of the runtime
-// folder: the images and sounds are linked, "Data" is copied so that ranking
-// files can be rewritten freely. A test steps it frame by frame, sets keys
-// and reads the scene, the sound record and the screen.
+// folder: the images and sounds are linked, "Data" is copied so that the
+// ranking files can be rewritten without touching the runtime folder. A test steps it frame by frame, sets
+// keys and reads the scene, the sound record and the screen.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +17,7 @@
 #include "shell/Application.h"
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
+#include "support/HeadlessKit.h"
 
 // Key codes of the keyboard table: Z, X, C, V are the four buttons.
 namespace keys {
@@ -36,21 +33,17 @@ class SoloGameHarness {
 public:
     // prepare runs in the scratch folder before the program starts (to write
     // ranking files, for example).
-    explicit SoloGameHarness(const std::function<void()>& prepare = {}) {
+    explicit SoloGameHarness(const std::function<void()>& prepare = {}) : kit_(false) {
         namespace fs = std::filesystem;
-        previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "lumbara-solo-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         const fs::path game = LUMBARA_GAME_DIR;
+        const fs::path folder = kit_.folder();
         for (const char* linked : {"image", "se", "bgm"}) {
-            fs::create_directory_symlink(game / linked, folder_ / linked);
+            fs::create_directory_symlink(game / linked, folder / linked);
         }
-        fs::copy(game / "Data", folder_ / "Data", fs::copy_options::recursive);
-        fs::current_path(folder_);
+        fs::copy(game / "Data", folder / "Data", fs::copy_options::recursive);
         if (prepare) {
             prepare();
         }
-        kit::selectBackend(kit::Backend::Headless);
         kit::headless::setTickCount(123456);
         readWindowSettings();
         app_ = std::make_unique<Application>(createScene);
@@ -60,9 +53,6 @@ public:
     ~SoloGameHarness() {
         kit::end();
         app_.reset();
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     SoloGameHarness(const SoloGameHarness&) = delete;
@@ -174,13 +164,6 @@ public:
     // Plays of a music since the mark.
     int plays(BgmId id) const { return playsOf(bgmHandles[static_cast<int>(id)]); }
 
-    static std::string readFile(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    static void writeFile(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
     // Ten ranking lines, best first, from score high downward by step.
     static std::string rankingText(int high, int step) {
         std::string text;
@@ -215,8 +198,7 @@ private:
         return count;
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    test::HeadlessKit kit_;
     std::unique_ptr<Application> app_;
     std::size_t soundMark_ = 0;
 };

@@ -12,7 +12,7 @@ void prepareRankings() {
     const std::string low = SoloGameHarness::rankingText(-1, 1);
     for (const char* file :
          {"Data/easyscore.dat", "Data/normalscore.dat", "Data/masterscore.dat", "Data/deathscore.dat"}) {
-        SoloGameHarness::writeFile(file, low);
+        test::writeFile(file, low);
     }
 }
 

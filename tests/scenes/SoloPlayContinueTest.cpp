@@ -8,9 +8,7 @@
 namespace {
 
 // Rankings that a game scoring little never enters.
-void prepareRankings() {
-    SoloGameHarness::writeFile("Data/easyscore.dat", SoloGameHarness::rankingText(900000, 1000));
-}
+void prepareRankings() { test::writeFile("Data/easyscore.dat", SoloGameHarness::rankingText(900000, 1000)); }
 
 // Plays an "EASY" game to its top-out and runs it on to the first frame of
 // the continue prompt.

@@ -14,9 +14,7 @@ constexpr int kNormal = 1;
 
 // The normal ranking of the test: 5000 down to -4000 in steps of 1000, so a
 // game that scores nothing still ranks.
-void prepareRankings() {
-    SoloGameHarness::writeFile("Data/normalscore.dat", SoloGameHarness::rankingText(5000, 1000));
-}
+void prepareRankings() { test::writeFile("Data/normalscore.dat", SoloGameHarness::rankingText(5000, 1000)); }
 
 bool sameSpeed(const LevelSpeed& a, const LevelSpeed& b) {
     return a.lockDelay == b.lockDelay && a.clearDelay == b.clearDelay && a.spawnDelay == b.spawnDelay &&
@@ -124,7 +122,7 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
         ++place;
     }
     ASSERT_LT(place, 10);
-    const auto ranking = SoloGameHarness::lines(SoloGameHarness::readFile("Data/normalscore.dat"));
+    const auto ranking = SoloGameHarness::lines(test::readFile("Data/normalscore.dat"));
     ASSERT_EQ(ranking.size(), 10u);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%d %d %d A  ", finalScore, finalTime, finalLevel);
