@@ -3,6 +3,8 @@
 // entry's band starting from the taller message band.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SoloGameHarness.h"
 
 namespace {
@@ -24,6 +26,10 @@ struct ClearCase {
     ImageId background;
     int speedRecord;  // -1: the speed stays as it was
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ", level " << c.levelBefore << " + " << c.rows << " rows";
+}
 
 class SoloPlayClear : public ::testing::TestWithParam<ClearCase> {};
 

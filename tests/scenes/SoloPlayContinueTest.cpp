@@ -3,6 +3,8 @@
 // fade-out to the rankings.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SoloGameHarness.h"
 
 namespace {
@@ -26,12 +28,15 @@ struct LastFrameCase {
     int stateAfter;
 };
 
+void PrintTo(const LastFrameCase& c, std::ostream* os) { *os << (c.pressButton1 ? "Button1" : "no input"); }
+
 class SoloPlayContinueLastFrame : public ::testing::TestWithParam<LastFrameCase> {};
 
 TEST_P(SoloPlayContinueLastFrame, Button1OnTheLastCountFrameWins) {
     SoloGameHarness game(prepareRankings);
     ASSERT_NO_FATAL_FAILURE(reachContinue(game));
     SoloPlay* solo = game.solo();
+    game.frame();
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::GameOver));
 
     ASSERT_TRUE(game.runUntil([&] { return solo->counter == 999; }, 1000));

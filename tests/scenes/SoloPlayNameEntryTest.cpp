@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct StepCase {
     int cursorSounds;
     int decideSounds;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.label; }
 
 class SoloPlayNameEntryStep : public SoloPlayNameEntry, public ::testing::WithParamInterface<StepCase> {};
 

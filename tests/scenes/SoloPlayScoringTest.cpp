@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "SoloGameHarness.h"
@@ -56,6 +57,8 @@ struct PointsCase {
     int points;
 };
 
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.rows << " rows, combo " << c.comboBefore; }
+
 class SoloPlayPoints : public SoloPlayScoring, public ::testing::WithParamInterface<PointsCase> {};
 
 TEST_P(SoloPlayPoints, RowsAndComboGivePoints) {
@@ -106,6 +109,10 @@ struct LevelCase {
     int hundred;
     BgmId music;  // the music after the lock
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ", level " << c.levelBefore << " + " << c.rows << " rows";
+}
 
 class SoloPlayLevels : public SoloPlayScoring, public ::testing::WithParamInterface<LevelCase> {};
 
