@@ -1,6 +1,7 @@
 // The whole program on the headless kit, in a scratch copy of the runtime
-// folder: the images and sounds are linked, "Data" is copied so that the
-// ranking files can be rewritten without touching the runtime folder. A test steps it frame by frame, sets
+// folder: the images are linked, "Data" is copied so that the ranking files
+// can be rewritten without touching the runtime folder, and the sounds are
+// stand-ins. A test steps it frame by frame, sets
 // keys and reads the scene, the sound record and the screen.
 #pragma once
 
@@ -29,6 +30,16 @@ constexpr int Button1 = 0x2C;
 constexpr int Button2 = 0x2D;
 }  // namespace keys
 
+// Every sound file the game loads.
+inline constexpr const char* kSoundFiles[] = {
+    "se/arrival.wav",       "se/cursor.wav",        "se/decide.wav",        "se/erese_combo.wav",
+    "se/erese.wav",         "se/fix.wav",           "se/quorvel.wav",       "se/levelup.wav",
+    "se/spin.wav",          "se/shutout.wav",       "bgm/hiscore.mp3",      "bgm/title.mp3",
+    "bgm/modeselect.mp3",   "bgm/soloplay.mp3",     "bgm/gameover.mp3",     "bgm/multiplay.mp3",
+    "bgm/clear.mp3",        "bgm/score.mp3",        "bgm/solo_over200.mp3", "bgm/solo_over400.mp3",
+    "bgm/solo_over600.mp3", "bgm/solo_over800.mp3", "bgm/solo_over900.mp3",
+};
+
 class SoloGameHarness {
 public:
     // prepare runs in the scratch folder before the program starts (to write
@@ -37,10 +48,13 @@ public:
         namespace fs = std::filesystem;
         const fs::path game = LUMBARA_GAME_DIR;
         const fs::path folder = kit_.folder();
-        for (const char* linked : {"image", "se", "bgm"}) {
-            fs::create_directory_symlink(game / linked, folder / linked);
-        }
+        fs::create_directory_symlink(game / "image", folder / "image");
         fs::copy(game / "Data", folder / "Data", fs::copy_options::recursive);
+        // The headless kit loads any readable file as a sound and records
+        // its plays, so stand-ins serve for the effects and the music.
+        for (const char* sound : kSoundFiles) {
+            test::writeFile(sound, "stand-in");
+        }
         if (prepare) {
             prepare();
         }
