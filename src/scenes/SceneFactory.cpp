@@ -18,7 +18,7 @@ Mode* make() {
     return new Scene();
 }
 
-// One entry per SceneId; a scene not built yet stands in as the base Mode.
+// One entry per SceneId.
 constexpr Maker kMakers[6] = {
     make<Logo>, make<Title>, make<Option>, make<ScoreDisplay>, make<SoloPlay>, make<MultiPlay>,
 };
