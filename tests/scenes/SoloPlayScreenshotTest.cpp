@@ -1,8 +1,8 @@
 // Pictures of a solo game with the game's own images, kept as PPM files under
 // <build>/screenshots for a person to look at (`convert solo-play.ppm
 // solo-play.png` makes a PNG of one): the difficulty menu, the countdown,
-// play, the closed shutter with its message, the name entry and the continue
-// prompt. Skipped when the runtime folder's images have not been made.
+// play, the closed shutter with its message, the name entry, the continue
+// prompt and the message of a cleared game. Skipped when the runtime folder's images have not been made.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -96,6 +96,26 @@ TEST(SoloPlayScreenshots, MenuCountdownPlayMessageNameEntryContinue) {
     ASSERT_TRUE(game.runUntil([&] { return game.solo()->state == SoloPlay::Continue; }, 10));
     game.frames(120);
     savePresented("solo-continue");
+}
+
+TEST(SoloPlayScreenshots, ClearedGame) {
+    if (!test::gameFilesPresent()) {
+        GTEST_SKIP() << "the game's images are not made yet";
+    }
+    SoloGameHarness game;
+    ASSERT_TRUE(game.startGame(3));
+    game.frame();
+    // The well reports the lock that reaches level 1000.
+    game.solo()->level = 998;
+    game.solo()->ctrl.lockedFlag = 1;
+    game.solo()->ctrl.linesCleared = 2;
+    game.frame();
+    ASSERT_TRUE(game.runUntil([&] { return game.solo()->state == SoloPlay::EndMessage; }, 300));
+    game.frames(100);
+    savePresented("solo-clear");
+    // The message band is 56 rows, 80 to 135.
+    EXPECT_LT(rowLight(130), 0.6 * rowLight(70));
+    EXPECT_LT(rowLight(130), 0.6 * rowLight(145));
 }
 
 }  // namespace
