@@ -3,9 +3,11 @@
 // fade-out to the rankings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include "SoloGameHarness.h"
+#include "kit/CRand.h"
 
 namespace {
 
@@ -56,7 +58,15 @@ TEST_P(SoloPlayContinueLastFrame, Button1OnTheLastCountFrameWins) {
         EXPECT_EQ(solo->ctrl.frameCount, 0);
         EXPECT_EQ(solo->fade.previous, lastBackground);
         EXPECT_EQ(solo->fade.current, game.app().images[img(ImageId::Bg00)]);
+        // The new game's menu seeds the generator from the tick count.
+        const std::uint32_t tick = 4242424;
+        kit::headless::setTickCount(tick);
+        const int nextPiece = solo->ctrl.nextPiece;
         game.frame();
+        const int drawnAfterSeeding = kit::rand();
+        kit::srand(tick);
+        EXPECT_EQ(drawnAfterSeeding, kit::rand());
+        EXPECT_EQ(solo->ctrl.nextPiece, nextPiece) << "the menu's next piece comes before the seeding";
         EXPECT_EQ(solo->state, SoloPlay::ModeMenu);
         EXPECT_EQ(solo->mode, -1);
         EXPECT_EQ(solo->menuCursor, 0);
