@@ -63,8 +63,7 @@ public:
             "bgm/score.mp3",        "bgm/hiscore.mp3",      "bgm/solo_over200.mp3", "bgm/solo_over400.mp3",
             "bgm/solo_over600.mp3", "bgm/solo_over800.mp3", "bgm/solo_over900.mp3"};
         for (const char* sound : kSounds) {
-            std::filesystem::path folder = std::filesystem::path(kit_.path(sound)).parent_path();
-            if (!std::filesystem::exists(folder) || !std::filesystem::is_symlink(folder)) {
+            if (!std::filesystem::exists(kit_.path(sound))) {
                 test::writeFile(kit_.path(sound), "stand-in sound");
             }
         }

@@ -27,6 +27,21 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
+// Links a runtime entry into the scratch folder. A folder becomes a real
+// folder of links, so that a file the game rewrites there (a ranking file
+// renamed over its link) never reaches the runtime folder itself.
+void linkInto(const fs::path& source, const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) {
+        fs::create_symlink(source, target, ec);
+        return;
+    }
+    fs::create_directory(target, ec);
+    for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
+        linkInto(entry.path(), target / entry.path().filename());
+    }
+}
+
 }  // namespace
 
 HeadlessKit::HeadlessKit(bool startKit, GameFiles files) {
@@ -44,7 +59,7 @@ HeadlessKit::HeadlessKit(bool startKit, GameFiles files) {
         for (const fs::directory_entry& entry : fs::directory_iterator(LUMBARA_GAME_DIR, ec)) {
             fs::path target = fs::path(folder_) / entry.path().filename();
             if (files == GameFiles::Link) {
-                fs::create_symlink(entry.path(), target, ec);
+                linkInto(entry.path(), target);
             } else {
                 fs::copy(entry.path(), target, fs::copy_options::recursive, ec);
             }
@@ -145,6 +160,10 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) {
         fs::create_directories(parent, ec);
+    }
+    // A link into the runtime folder is replaced, never written through.
+    if (fs::is_symlink(path, ec)) {
+        fs::remove(path, ec);
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -6,10 +6,10 @@
 //   test::HeadlessKit kit(true, test::GameFiles::Link);  // with the game's files
 //
 // The scratch folder is removed at the end and the old working directory
-// restored. GameFiles::Link symlinks the runtime folder's entries (image/,
-// Data/, se/, bgm/, setting.ini) into the scratch folder: reads see the real
-// files, and a rewrite (which renames a new file over the link) leaves the
-// runtime folder untouched. GameFiles::Copy copies them instead. Both need
+// restored. GameFiles::Link symlinks the runtime folder's files (in image/,
+// Data/, se/, bgm/, and setting.ini) into real folders of the scratch folder:
+// reads see the real files, and a rewrite (which renames a new file over the
+// link) leaves the runtime folder untouched. GameFiles::Copy copies them instead. Both need
 // the runtime folder to hold them (gameFilesPresent()).
 #pragma once
 
@@ -52,7 +52,8 @@ std::vector<std::uint8_t> encodeBmp(int width, int height, const std::vector<std
 // Writes encodeBmp's bytes to path (creating missing folders); false on failure.
 bool writeBmp(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
               int bits = 24, bool topDown = false);
-// Writes any bytes or text to path (creating missing folders).
+// Writes any bytes or text to path (creating missing folders); a link
+// there is replaced, never written through.
 bool writeFile(const std::string& path, const std::string& bytes);
 // A file's whole content ("" when missing).
 std::string readFile(const std::string& path);
