@@ -17,6 +17,12 @@ constexpr long kMaxFileBytes = 64 * 1024;
 constexpr int kSpawnX = 6;
 constexpr int kSpawnY = 2;
 
+// A rotation cell lies at most this far from the piece centre: the width of
+// the well in columns and its height in half-rows. A farther cell could never
+// be placed, and sums of positions with it could overflow.
+constexpr int kMaxReachColumns = 12;
+constexpr int kMaxReachHalfRows = 42;
+
 bool isBlank(int ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
@@ -151,6 +157,10 @@ bool readRotation(const char* path, RotationCell out[kRotationCells]) {
         } else if (!isIndex(v[2]) || !isIndex(v[3])) {
             int bad = isIndex(v[2]) ? v[3] : v[2];
             in.fail(record + ": rotation index " + std::to_string(bad) + " is outside 0..18");
+        } else if (v[0] < -kMaxReachColumns || v[0] > kMaxReachColumns || v[1] < -kMaxReachHalfRows ||
+                   v[1] > kMaxReachHalfRows) {
+            in.fail(record + ": dx " + std::to_string(v[0]) + ", dy " + std::to_string(v[1]) +
+                    " reach outside the well");
         }
     }
     if (!in.ok()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "BoardFixture.h"
@@ -247,6 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "record 12 of 19: rotation index -1 is outside 0..18", "BFFFFFF"},
         BadFile{"rotation.dat", rotationWith(8, RotationCell{1, -4, 18, 10}),
                 "record 9 of 19: dx 1 and dy -4 are not both even or both odd", "BFFFFFF"},
+        // Offsets far outside the well: a piece spawning with this cell
+        // would overflow the sum of its column and the offset.
+        BadFile{"rotation.dat", rotationWith(3, RotationCell{2147483647, 1, 2, 4}),
+                "record 4 of 19: dx 2147483647, dy 1 reach outside the well", "BFFFFFF"},
+        BadFile{"rotation.dat", rotationWith(0, RotationCell{0, INT_MIN, 0, 0}),
+                "record 1 of 19: dx 0, dy -2147483648 reach outside the well", "BFFFFFF"},
         BadFile{"blockdef.dat", "0 1 2 4\n0 1 3 40\n", "record 2 of 10: rotation index 40 is outside 0..18",
                 "FBFFFFF"},
         // With a rotation table whose cell (one the built-in pieces do not

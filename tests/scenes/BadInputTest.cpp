@@ -1,0 +1,538 @@
+// Damaged files, one reader and one kind of damage at a time, then the whole
+// game on the headless kit with every file damaged at once: the game must go
+// on with safe values, give one line on standard error per fault naming the
+// file, and lose nothing that the damage did not already take.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "board/BuiltinData.h"
+#include "board/GameData.h"
+#include "kit/Headless.h"
+#include "kit/Kit.h"
+#include "kit/Profile.h"
+#include "scenes/SceneFactory.h"
+#include "scenes/ScoreTable.h"
+#include "shell/Application.h"
+#include "shell/Mode.h"
+#include "shell/Sound.h"
+#include "support/HeadlessKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Reader { GameData, Ranking, Settings };
+
+struct TextFile {
+    const char* path;
+    Reader reader;
+};
+
+constexpr TextFile kTextFiles[] = {
+    {"Data/rotation.dat", Reader::GameData},   {"Data/blockdef.dat", Reader::GameData},
+    {"Data/grade.dat", Reader::GameData},      {"Data/easy.dat", Reader::GameData},
+    {"Data/normal.dat", Reader::GameData},     {"Data/master.dat", Reader::GameData},
+    {"Data/death.dat", Reader::GameData},      {"Data/easyscore.dat", Reader::Ranking},
+    {"Data/normalscore.dat", Reader::Ranking}, {"Data/masterscore.dat", Reader::Ranking},
+    {"Data/deathscore.dat", Reader::Ranking},  {"setting.ini", Reader::Settings},
+};
+
+enum class Damage { Missing, Empty, Truncated, Garbage, HugeTail, HugeHead, IntMin, TwoToThe40, NonAscii };
+
+const char* damageName(Damage d) {
+    switch (d) {
+        case Damage::Missing:
+            return "missing";
+        case Damage::Empty:
+            return "empty";
+        case Damage::Truncated:
+            return "truncated";
+        case Damage::Garbage:
+            return "binary garbage";
+        case Damage::HugeTail:
+            return "10 MB after the content";
+        case Damage::HugeHead:
+            return "10 MB before the content";
+        case Damage::IntMin:
+            return "INT_MIN";
+        case Damage::TwoToThe40:
+            return "2^40";
+        case Damage::NonAscii:
+            return "non-ASCII";
+    }
+    return "?";
+}
+
+constexpr Damage kEveryDamage[] = {Damage::Missing, Damage::Empty,      Damage::Truncated,
+                                   Damage::Garbage, Damage::HugeTail,   Damage::HugeHead,
+                                   Damage::IntMin,  Damage::TwoToThe40, Damage::NonAscii};
+
+constexpr std::size_t kTenMegabytes = 10u << 20;
+
+// Replaces the first number of the text (or, for a settings file, the value
+// of "Zoom") with another text.
+std::string replaceFirstNumber(const std::string& text, const std::string& with) {
+    std::size_t start = text.find_first_of("-0123456789");
+    if (start == std::string::npos) {
+        return with + text;
+    }
+    std::size_t end = text.find_first_not_of("-0123456789", start);
+    return text.substr(0, start) + with + text.substr(end == std::string::npos ? text.size() : end);
+}
+
+// The damaged text of a file, made from its good text. Missing is handled by
+// the caller.
+std::string damaged(const std::string& good, Damage damage, Reader reader) {
+    switch (damage) {
+        case Damage::Missing:
+        case Damage::Empty:
+            return "";
+        case Damage::Truncated:
+            return good.substr(0, good.size() / 2);
+        case Damage::Garbage: {
+            std::string bytes(4096, '\0');
+            std::uint32_t state = 12345;
+            for (char& c : bytes) {
+                state = state * 214013u + 2531011u;
+                c = static_cast<char>(state >> 16);
+            }
+            return bytes;
+        }
+        case Damage::HugeTail: {
+            std::string text = good;
+            text.reserve(good.size() + kTenMegabytes);
+            while (text.size() < good.size() + kTenMegabytes) {
+                text += "99999999999 -2147483648 junk \xff\xfe\n";
+            }
+            return text;
+        }
+        case Damage::HugeHead:
+            return std::string(kTenMegabytes, ' ') + good;
+        case Damage::IntMin:
+        case Damage::TwoToThe40: {
+            std::string number = damage == Damage::IntMin ? "-2147483648" : "1099511627776";
+            if (reader == Reader::Settings) {
+                std::string text = good;
+                std::size_t at = text.find("Zoom=");
+                return text.replace(at + 5, text.find('\n', at) - at - 5, number);
+            }
+            return replaceFirstNumber(good, number);
+        }
+        case Damage::NonAscii:
+            if (reader == Reader::Ranking) {
+                // The first line's name in three scripts.
+                std::size_t end = good.find('\n');
+                std::size_t nameStart = good.rfind(' ', end) + 1;
+                return good.substr(0, nameStart) + "\xce\xa9\xc3\xa9\xe6\xbc\xa2" + good.substr(end);
+            }
+            if (reader == Reader::Settings) {
+                std::string text = good;
+                std::size_t at = text.find("Zoom=");
+                return "[Fen\xc3\xaatre]\n\xe5\x80\x8d=3\n" +
+                       text.replace(at + 5, text.find('\n', at) - at - 5, "\xef\xbc\x92");
+            }
+            // A full-width digit in place of the first number.
+            return replaceFirstNumber(good, "\xef\xbc\x91");
+    }
+    return good;
+}
+
+void damageFile(const std::string& path, Damage damage, Reader reader) {
+    if (damage == Damage::Missing) {
+        fs::remove(path);
+        return;
+    }
+    ASSERT_TRUE(test::writeFile(path, damaged(test::readFile(path), damage, reader))) << path;
+}
+
+// How many lines of text name the file.
+int linesNaming(const std::string& text, const std::string& file) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (text.compare(start, end - start, "") != 0 &&
+            text.substr(start, end - start).find(file) != std::string::npos) {
+            ++count;
+        }
+        start = end + 1;
+    }
+    return count;
+}
+
+int lineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A scratch working folder with the game's files: the text files copied (a
+// test damages them), the images and sounds linked unless asked for as
+// copies.
+class GameFolder {
+public:
+    explicit GameFolder(bool copyMedia = false) : kit_(false) {
+        std::error_code ec;
+        fs::path game(LUMBARA_GAME_DIR);
+        fs::copy(game / "Data", "Data", fs::copy_options::recursive, ec);
+        fs::copy(game / "setting.ini", "setting.ini", ec);
+        for (const char* folder : {"image", "se", "bgm"}) {
+            if (copyMedia) {
+                fs::copy(game / folder, folder, fs::copy_options::recursive, ec);
+            } else {
+                fs::create_directory_symlink(game / folder, folder, ec);
+            }
+        }
+    }
+    test::HeadlessKit& kit() { return kit_; }
+
+private:
+    test::HeadlessKit kit_;
+};
+
+bool sameSpeeds(const LevelSpeed (&a)[kSpeedRecords], const LevelSpeed (&b)[kSpeedRecords]) {
+    for (int k = 0; k < kSpeedRecords; ++k) {
+        if (a[k].lockDelay != b[k].lockDelay || a[k].clearDelay != b[k].clearDelay ||
+            a[k].spawnDelay != b[k].spawnDelay || a[k].fallDistance != b[k].fallDistance ||
+            a[k].fallInterval != b[k].fallInterval) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the tables of the named data file are the built-in ones (the asset
+// generator writes the built-in tables, so a good file gives them too).
+bool tablesAreBuiltin(const GameData& data, const std::string& file) {
+    if (file == "Data/rotation.dat") {
+        for (int i = 0; i < kRotationCells; ++i) {
+            const RotationCell& a = data.rotation[i];
+            const RotationCell& b = kBuiltinRotation[i];
+            if (a.dx != b.dx || a.dy != b.dy || a.nextMinus != b.nextMinus || a.nextPlus != b.nextPlus) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (file == "Data/blockdef.dat") {
+        for (int i = 0; i < kPieces; ++i) {
+            if (!std::equal(std::begin(data.pieces[i].cells), std::end(data.pieces[i].cells),
+                            kBuiltinPieceCells[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (file == "Data/grade.dat") {
+        return std::equal(std::begin(data.gradeScores), std::end(data.gradeScores), kBuiltinGradeScores);
+    }
+    static const char* const kSpeedFiles[kDifficulties] = {"Data/easy.dat", "Data/normal.dat",
+                                                           "Data/master.dat", "Data/death.dat"};
+    for (int d = 0; d < kDifficulties; ++d) {
+        if (file == kSpeedFiles[d]) {
+            return sameSpeeds(data.speeds[d], kBuiltinSpeeds[d]);
+        }
+    }
+    return false;
+}
+
+void expectRankingsSound(const ScoreTable& table) {
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            const ScoreEntry& e = table.entries[mode][p];
+            if (p > 0) {
+                EXPECT_LE(e.score, table.entries[mode][p - 1].score) << "mode " << mode << " place " << p;
+            }
+            std::size_t length = 0;
+            while (length < sizeof e.name && e.name[length] != '\0') {
+                EXPECT_TRUE(e.name[length] >= 32 && e.name[length] <= 122)
+                    << "mode " << mode << " place " << p;
+                ++length;
+            }
+            EXPECT_LT(length, sizeof e.name) << "the name is not terminated";
+        }
+    }
+}
+
+bool sameEntries(const ScoreEntry (&a)[kRankingPlaces], const ScoreEntry (&b)[kRankingPlaces]) {
+    for (int p = 0; p < kRankingPlaces; ++p) {
+        if (a[p].score != b[p].score || a[p].time != b[p].time || a[p].level != b[p].level ||
+            std::string(a[p].name) != b[p].name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a damage of a file is a fault its reader must report. The others
+// are read as the file's format allows: a settings file keeps its
+// missing-file and unknown-key meaning (defaults), trailing text after the
+// data files' numbers and after the tenth ranking line is never read, and a
+// grade threshold may be any 32-bit number.
+bool isReportedFault(Reader reader, Damage damage, const std::string& file) {
+    if (reader == Reader::Settings || damage == Damage::HugeTail) {
+        return false;
+    }
+    if (damage == Damage::IntMin && file == "Data/grade.dat") {
+        return false;
+    }
+    return true;
+}
+
+struct ReaderCase {
+    TextFile file;
+    Damage damage;
+};
+
+std::string caseName(const testing::TestParamInfo<ReaderCase>& info) {
+    std::string name =
+        fs::path(info.param.file.path).filename().string() + "_" + damageName(info.param.damage);
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+std::vector<ReaderCase> everyFileAndDamage() {
+    std::vector<ReaderCase> cases;
+    for (const TextFile& file : kTextFiles) {
+        for (Damage damage : kEveryDamage) {
+            cases.push_back({file, damage});
+        }
+    }
+    return cases;
+}
+
+class DamagedFile : public testing::TestWithParam<ReaderCase> {
+protected:
+    void SetUp() override {
+        if (!test::gameFilesPresent()) {
+            GTEST_SKIP() << "the runtime folder has no game files";
+        }
+    }
+};
+
+// Reads the damaged file the way the game does and checks the one message,
+// the safe values, and that a later write loses nothing the file still held.
+TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
+    const ReaderCase& c = GetParam();
+    GameFolder folder;
+    folder.kit().start();
+    ScoreTable before;  // the good rankings, for "nothing lost"
+    damageFile(c.file.path, c.damage, c.file.reader);
+    const std::string name = fs::path(c.file.path).filename().string();
+    const int expected = isReportedFault(c.file.reader, c.damage, c.file.path) ? 1 : 0;
+
+    testing::internal::CaptureStderr();
+    GameData data;
+    ScoreTable table;
+    readWindowSettings();
+    int settings[] = {kit::profileInt("Window", "Vram", 1, "./setting.ini"),
+                      kit::profileInt("Window", "ColorBit", 32, "./setting.ini"),
+                      kit::profileInt("Sound", "SEVolume", 255, "./setting.ini"),
+                      kit::profileInt("JoyPad1", "Player", -1, "./setting.ini")};
+    std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(linesNaming(errors, name), expected) << errors;
+    EXPECT_EQ(lineCount(errors), expected) << "no other file is reported:\n" << errors;
+
+    for (const TextFile& file : kTextFiles) {
+        if (file.reader == Reader::GameData && (file.path != std::string(c.file.path) || expected == 1)) {
+            EXPECT_TRUE(tablesAreBuiltin(data, file.path)) << file.path;
+        }
+    }
+    expectRankingsSound(table);
+
+    if (c.file.reader == Reader::Settings) {
+        // What reaches the kit is a whole number; the kit limits the
+        // magnification itself. The other keys read as written or default.
+        EXPECT_EQ(settings[0], 1);
+        EXPECT_EQ(settings[1], 32);
+        EXPECT_EQ(settings[2], 255);
+        EXPECT_TRUE(settings[3] == 0 || settings[3] == -1) << settings[3];
+        if (c.damage == Damage::IntMin) {
+            EXPECT_EQ(windowZoom, -21474836) << "nine characters of text, then atoi";
+        }
+    }
+
+    if (c.file.reader == Reader::Ranking) {
+        // A new best result rewrites the four files: the three good ones
+        // keep every entry, the damaged one keeps what could be read.
+        int mode = 0;
+        while (rankingFilePath(mode) != "./" + std::string(c.file.path)) {
+            ++mode;
+        }
+        table.insert(0, mode, 2000000000, 999, 1234, "NEW");
+        testing::internal::CaptureStderr();
+        ScoreTable after;
+        errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(errors, "") << "the rewritten files read back without a fault";
+        EXPECT_EQ(after.entries[mode][0].score, 2000000000);
+        EXPECT_STREQ(after.entries[mode][0].name, "NEW");
+        for (int p = 1; p < kRankingPlaces; ++p) {
+            EXPECT_EQ(after.entries[mode][p].score, table.entries[mode][p].score) << p;
+        }
+        for (int m = 0; m < kRankingModes; ++m) {
+            if (m != mode) {
+                EXPECT_TRUE(sameEntries(after.entries[m], before.entries[m])) << "mode " << m;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTextFile, DamagedFile, testing::ValuesIn(everyFileAndDamage()), caseName);
+
+// ---- The whole game ----
+
+// Runs the game frame by frame through every scene, each for a while, with
+// keys pressed at random (a fixed seed), as long as nothing asks to quit.
+// Returns the scenes that ran.
+std::vector<int> tourEveryScene(Application& app, unsigned seed, int framesPerScene) {
+    static const int kKeys[] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F};
+    std::vector<int> ran;
+    std::uint32_t state = seed;
+    for (int scene : {0, 1, 3, 2, 4, 5, 1}) {
+        app.sceneRequest = scene;
+        for (int frame = 0; frame < framesPerScene; ++frame) {
+            for (int key : kKeys) {
+                state = state * 1103515245u + 12345u;
+                kit::headless::setKey(key, ((state >> 16) & 7) == 0);
+            }
+            if (kit::processMessages() == -1) {
+                return ran;
+            }
+            app.runFrame();
+            if (frame == 0) {
+                ran.push_back(app.currentScene);
+            }
+        }
+    }
+    return ran;
+}
+
+class DamagedGame : public testing::TestWithParam<Damage> {
+protected:
+    void SetUp() override {
+        if (!test::gameFilesPresent()) {
+            GTEST_SKIP() << "the runtime folder has no game files";
+        }
+    }
+};
+
+TEST_P(DamagedGame, EveryTextFileDamagedAtOnceAndTheGameGoesOn) {
+    GameFolder folder;
+    for (const TextFile& file : kTextFiles) {
+        damageFile(file.path, GetParam(), file.reader);
+    }
+    testing::internal::CaptureStderr();
+    readWindowSettings();
+    long presentsBefore = 0;
+    std::vector<int> ran;
+    {
+        Application app(createScene);
+        ASSERT_TRUE(kit::isStarted());
+        loadSounds();
+        presentsBefore = kit::headless::presentCount();
+        ran = tourEveryScene(app, 7u + static_cast<unsigned>(GetParam()), 240);
+        EXPECT_EQ(kit::headless::presentCount() - presentsBefore, static_cast<long>(ran.size()) * 240);
+    }
+    kit::end();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 3, 2, 4, 5, 1}));
+    // The data files are read by the play scenes only.
+    Mode* solo = createScene(4);
+    bool playScenesBuilt = typeid(*solo) != typeid(Mode);
+    delete solo;
+    for (const TextFile& file : kTextFiles) {
+        if (file.reader == Reader::GameData && !playScenesBuilt) {
+            continue;
+        }
+        if (isReportedFault(file.reader, GetParam(), file.path)) {
+            EXPECT_GE(linesNaming(errors, fs::path(file.path).filename().string()), 1) << file.path << "\n"
+                                                                                       << errors;
+        }
+    }
+    // Whatever the game wrote reads back sound.
+    testing::internal::CaptureStderr();
+    ScoreTable table;
+    testing::internal::GetCapturedStderr();
+    expectRankingsSound(table);
+}
+
+std::string damageCaseName(const testing::TestParamInfo<Damage>& param) {
+    std::string name = damageName(param.param);
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedGame, testing::ValuesIn(kEveryDamage), damageCaseName);
+
+// Every image and sound missing or undecodable: one line per load naming the
+// file, and the game runs on with nothing drawn or played for them.
+TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
+    if (!test::gameFilesPresent()) {
+        GTEST_SKIP() << "the runtime folder has no game files";
+    }
+    struct Case {
+        const char* what;
+        bool removeFiles;  // otherwise every file is cut to its first half
+    } cases[] = {{"missing", true}, {"corrupt", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFolder folder(true);
+        std::vector<std::string> images;
+        std::vector<std::string> sounds;
+        for (const char* dir : {"image", "se", "bgm"}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+                std::string path = entry.path().string();
+                (std::string(dir) == "image" ? images : sounds).push_back(entry.path().filename().string());
+                if (c.removeFiles) {
+                    fs::remove(path);
+                } else {
+                    std::string bytes = test::readFile(path);
+                    test::writeFile(path, bytes.substr(0, bytes.size() / 2));
+                }
+            }
+        }
+        ASSERT_EQ(images.size(), 28u);
+        testing::internal::CaptureStderr();
+        std::vector<int> ran;
+        {
+            Application app(createScene);
+            ASSERT_TRUE(kit::isStarted());
+            // The headless kit does not decode sounds; it fails the loads
+            // that a decoder would refuse.
+            if (!c.removeFiles) {
+                kit::headless::setFailingSoundPath("/");
+            }
+            loadSounds();
+            for (int handle : seHandles) {
+                EXPECT_EQ(handle, -1);
+            }
+            ran = tourEveryScene(app, 99, 120);
+        }
+        kit::end();
+        kit::headless::setFailingSoundPath("");
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ran.size(), 7u);
+        for (const std::string& name : images) {
+            EXPECT_EQ(linesNaming(errors, "/" + name), 1) << name << "\n" << errors;
+        }
+        for (const std::string& name : sounds) {
+            // The high-score tune is loaded twice: as music and as an effect.
+            EXPECT_EQ(linesNaming(errors, "/" + name), name == "hiscore.mp3" ? 2 : 1) << name << "\n"
+                                                                                      << errors;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real program where devices are missing: without any display it ends
+# at once with one clear message and a non-zero code (no crash, no unseen
+# run); under Xvfb without a usable sound driver it plays silently, says so
+# once, and ends with code 0 on SIGTERM.
+# Usage: bash no_devices.sh GAME_DIR BUILD_DIR
+set -euo pipefail
+
+game_dir=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-nodev-XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/game.err" ]; then echo "--- stderr" >&2; tail -20 "$work/game.err" >&2; fi
+  exit 1
+}
+
+[ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
+command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/setup.sh installs it)"
+mkdir "$work/game"
+cp -R "$game_dir/." "$work/game/"
+cd "$work/game"
+rm -f Log.txt lumbara.lock
+
+# The game's own lines on standard error (driver libraries may add theirs).
+own_lines() { grep -c '^lumbara: ' "$work/game.err" || true; }
+
+# --- No display at all.
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  timeout 20 ./lumbara >"$work/game.out" 2>"$work/game.err" || code=$?
+[ "$code" -ne 124 ] || fail "without a display the program ran on (stopped after 20 s)"
+[ "$code" -ne 0 ] || fail "without a display the program ended with code 0"
+[ "$code" -lt 128 ] || fail "without a display the program died of signal $((code - 128))"
+[ "$(own_lines)" -eq 1 ] || fail "expected one message without a display, got $(own_lines)"
+grep -qiE '^lumbara: .*(display|video)' "$work/game.err" || fail "the message does not name the display"
+echo "no display: code $code: $(grep '^lumbara: ' "$work/game.err")"
+for f in Data/*score.dat setting.ini; do
+  cmp -s "$f" "$game_dir/$f" || fail "$f changed"
+done
+
+# --- A display but no usable sound driver.
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+SDL_AUDIODRIVER=no_such_driver ./lumbara >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+for _ in $(seq 100); do
+  grep -q '^frames presented\|^pacing: ' Log.txt 2>/dev/null && break
+  kill -0 "$game_pid" 2>/dev/null || fail "without sound the program ended early"
+  sleep 0.1
+done
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "without sound the program ended early"
+[ "$(own_lines)" -eq 1 ] || fail "expected one message without sound, got $(own_lines)"
+grep -qiE '^lumbara: .*sound' "$work/game.err" || fail "the message does not name the sound"
+kill -TERM "$game_pid"
+code=0
+wait "$game_pid" || code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM without sound"
+echo "no sound: $(grep '^lumbara: ' "$work/game.err")"
+echo "missing-device checks passed"
