@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (CTest): once in the normal build, then
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer; then runs
+# the file readers' fuzz targets for a bounded time (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,3 +17,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real-window scripts run in the first pass only (X and driver libraries
 # are not built for the sanitizers).
 (cd build-asan && ctest --output-on-failure -j"$jobs" -E "^script\\.")
+
+echo "== fuzzing the file readers (libFuzzer) =="
+scripts/fuzz.sh build/game

@@ -1,0 +1,59 @@
+// The four ranking files: the first byte of an input picks the difficulty,
+// the rest is its file; the others are missing. The table read must be best
+// first with names the fonts can show, and after a new result is stored the
+// four rewritten files must read back as exactly the table in memory.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "FuzzFolder.h"
+#include "scenes/ScoreTable.h"
+
+namespace {
+
+void checkSound(const ScoreTable& table) {
+    for (const auto& places : table.entries) {
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            fuzz::require(p == 0 || places[p].score <= places[p - 1].score, "best first");
+            fuzz::require(std::memchr(places[p].name, '\0', sizeof places[p].name) != nullptr, "name ends");
+            for (const char* c = places[p].name; *c != '\0'; ++c) {
+                fuzz::require(*c >= 32 && *c <= 122, "name codes only");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::enterScratchFolder();
+    if (size == 0) {
+        return 0;
+    }
+    int mode = data[0] % kRankingModes;
+    for (int m = 0; m < kRankingModes; ++m) {
+        fuzz::removeFile(rankingFilePath(m));
+    }
+    fuzz::writeInput(rankingFilePath(mode), data + 1, size - 1);
+    ScoreTable table;
+    checkSound(table);
+
+    int place = table.findRank(size > 1 ? static_cast<int>(data[1]) * 1000 : 5, mode);
+    if (place >= 0) {
+        table.insert(place, mode, size > 1 ? data[1] * 1000 : 5, 123, 4567, "A B");
+    } else {
+        table.insert(kRankingPlaces - 1, (mode + 1) % kRankingModes, -7, 1, 2, "Z");
+    }
+    ScoreTable again;
+    checkSound(again);
+    for (int m = 0; m < kRankingModes; ++m) {
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            const ScoreEntry& a = table.entries[m][p];
+            const ScoreEntry& b = again.entries[m][p];
+            fuzz::require(a.score == b.score && a.time == b.time && a.level == b.level &&
+                              std::strcmp(a.name, b.name) == 0,
+                          "the rewritten files read back as the table");
+        }
+    }
+    return 0;
+}
