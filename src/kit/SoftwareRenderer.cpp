@@ -10,23 +10,30 @@ struct Copy {
     std::uint32_t operator()(std::uint32_t s, std::uint32_t) const { return s; }
 };
 
+// (v + 127) / 255 without a division: the same result for every v in
+// 0..65025, the range of one blended channel (all of them were compared).
+constexpr std::uint32_t div255(std::uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
 struct AlphaBlend {
-    int p;
+    std::uint32_t p;
     std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
-        int q = 255 - p;
-        std::uint32_t r = (((s >> 16) & 0xFF) * p + ((d >> 16) & 0xFF) * q + 127) / 255;
-        std::uint32_t g = (((s >> 8) & 0xFF) * p + ((d >> 8) & 0xFF) * q + 127) / 255;
-        std::uint32_t b = ((s & 0xFF) * p + (d & 0xFF) * q + 127) / 255;
+        std::uint32_t q = 255 - p;
+        std::uint32_t r = div255(((s >> 16) & 0xFF) * p + ((d >> 16) & 0xFF) * q);
+        std::uint32_t g = div255(((s >> 8) & 0xFF) * p + ((d >> 8) & 0xFF) * q);
+        std::uint32_t b = div255((s & 0xFF) * p + (d & 0xFF) * q);
         return (r << 16) | (g << 8) | b;
     }
 };
 
 struct AddBlend {
-    int p;
+    std::uint32_t p;
     std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
-        std::uint32_t r = ((d >> 16) & 0xFF) + (((s >> 16) & 0xFF) * p + 127) / 255;
-        std::uint32_t g = ((d >> 8) & 0xFF) + (((s >> 8) & 0xFF) * p + 127) / 255;
-        std::uint32_t b = (d & 0xFF) + ((s & 0xFF) * p + 127) / 255;
+        std::uint32_t r = ((d >> 16) & 0xFF) + div255(((s >> 16) & 0xFF) * p);
+        std::uint32_t g = ((d >> 8) & 0xFF) + div255(((s >> 8) & 0xFF) * p);
+        std::uint32_t b = (d & 0xFF) + div255((s & 0xFF) * p);
         return (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
 };
@@ -81,11 +88,13 @@ void SoftwareRenderer::blendRow(std::uint32_t* dst, const std::uint32_t* src, co
             if (parameter_ == 255) {
                 runRow(dst, src, columns, count, key, transparent, Copy{});
             } else {
-                runRow(dst, src, columns, count, key, transparent, AlphaBlend{parameter_});
+                runRow(dst, src, columns, count, key, transparent,
+                       AlphaBlend{static_cast<std::uint32_t>(parameter_)});
             }
             break;
         case BlendMode::Add:
-            runRow(dst, src, columns, count, key, transparent, AddBlend{parameter_});
+            runRow(dst, src, columns, count, key, transparent,
+                   AddBlend{static_cast<std::uint32_t>(parameter_)});
             break;
     }
 }
