@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The real program's pace under Xvfb: idle on the title screen it uses under
+# 15 % of a core; driven by key presses into a solo game and played for a
+# while, it presents 60 +/- 1 frames a second over the run (the kit's own
+# count and average in Log.txt); SIGTERM ends it with code 0. Prints the
+# peak resident memory too.
+# Usage: bash frame_rate.sh GAME_DIR BUILD_DIR
+set -euo pipefail
+
+game_dir=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-rate-XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/game/Log.txt" ]; then echo "--- Log.txt" >&2; cat "$work/game/Log.txt" >&2; fi
+  if [ -f "$work/game.err" ]; then echo "--- stderr" >&2; tail -20 "$work/game.err" >&2; fi
+  exit 1
+}
+
+for tool in Xvfb xdotool import identify compare; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+[ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
+
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir "$work/game"
+cp -R "$game_dir/." "$work/game/"
+cd "$work/game"
+rm -f Log.txt
+printf '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+
+SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+started=$(date +%s.%N)
+window=""
+for _ in $(seq 150); do
+  window=$(xdotool search --name 'LUMBARA' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# A screenshot of the window; fails on one flat colour.
+shot() {
+  import -window "$window" "$work/$1.png"
+  local size deviation
+  size=$(identify -format '%wx%h' "$work/$1.png")
+  [ "$size" = "320x240" ] || fail "$1: the window shows $size, not 320x240"
+  deviation=$(identify -format '%[fx:standard_deviation]' "$work/$1.png")
+  awk -v d="$deviation" 'BEGIN { exit !(d > 0.01) }' || fail "$1: one flat colour"
+}
+# Fails unless two screenshots differ in a good part of their pixels.
+differ() {
+  local changed
+  changed=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  changed=${changed%% *}
+  [ "${changed%.*}" -gt 2000 ] || fail "$2 looks like $1 ($changed pixels differ)"
+}
+press() {
+  xdotool keydown --window "$window" "$1"
+  sleep 0.1
+  xdotool keyup --window "$window" "$1"
+}
+
+# The logo runs about three seconds, then the title fades in.
+sleep 5
+shot title
+
+# Idle on the title: the game waits out its frames, it does not spin.
+ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 3
+used=$(( $(ticks) - before ))
+percent=$(( used * 100 / (3 * hz) ))
+[ "$percent" -lt 15 ] || fail "idle on the title the program used $percent % of a core"
+echo "idle on the title: $percent % of a core"
+
+# Z chooses the solo game, Z again "EASY"; after the countdown, a few
+# seconds of moves, turns and drops.
+press z
+sleep 2
+press z
+sleep 3
+for _ in 1 2 3; do
+  for key in Left Left x Right Up z Down Right; do
+    press "$key"
+    sleep 0.2
+  done
+done
+shot game
+differ title game
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
+
+# Well over five seconds have run; the kit counted every frame presented.
+kill -TERM "$game_pid"
+code=0
+wait "$game_pid" || code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+ran=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
+line=$(grep '^frames presented: ' Log.txt) || fail "Log.txt lacks the frame count"
+rate=$(echo "$line" | sed -n 's/.*average rate \([0-9.]*\).*/\1/p')
+awk -v r="$rate" 'BEGIN { exit !(r >= 59 && r <= 61) }' || fail "average rate $rate frames a second ($line)"
+echo "under Xvfb: $line over $ran s; peak memory $((peak / 1024)) MB"
