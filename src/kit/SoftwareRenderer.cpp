@@ -64,6 +64,35 @@ void runRow(std::uint32_t* dst, const std::uint32_t* src, const int* columns, in
     }
 }
 
+// (2d + 1) * size / (2 * extent) for d = first, first + 1, ...: the quotient
+// and remainder are carried from one d to the next. first >= 0.
+class NearestSample {
+public:
+    NearestSample(long first, long size, long extent) : denominator_(2 * extent) {
+        long numerator = (2 * first + 1) * size;
+        quotient_ = numerator / denominator_;
+        remainder_ = numerator % denominator_;
+        stepQuotient_ = (2 * size) / denominator_;
+        stepRemainder_ = (2 * size) % denominator_;
+    }
+    long index() const { return quotient_; }
+    void next() {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= denominator_) {
+            remainder_ -= denominator_;
+            ++quotient_;
+        }
+    }
+
+private:
+    long denominator_;
+    long quotient_;
+    long remainder_;
+    long stepQuotient_;
+    long stepRemainder_;
+};
+
 }  // namespace
 
 void SoftwareRenderer::resize(int width, int height) {
@@ -77,24 +106,21 @@ void SoftwareRenderer::setBlend(int mode, int parameter) {
     parameter_ = std::clamp(parameter, 0, 255);
 }
 
-void SoftwareRenderer::blendRow(std::uint32_t* dst, const std::uint32_t* src, const int* columns, int count,
-                                const ImageView& image, bool transparent) const {
-    std::uint32_t key = image.colourKey;
+template <class Fn>
+void SoftwareRenderer::withBlend(Fn&& rows) const {
     switch (blend_) {
         case BlendMode::None:
-            runRow(dst, src, columns, count, key, transparent, Copy{});
+            rows(Copy{});
             break;
         case BlendMode::Alpha:
             if (parameter_ == 255) {
-                runRow(dst, src, columns, count, key, transparent, Copy{});
+                rows(Copy{});
             } else {
-                runRow(dst, src, columns, count, key, transparent,
-                       AlphaBlend{static_cast<std::uint32_t>(parameter_)});
+                rows(AlphaBlend{static_cast<std::uint32_t>(parameter_)});
             }
             break;
         case BlendMode::Add:
-            runRow(dst, src, columns, count, key, transparent,
-                   AddBlend{static_cast<std::uint32_t>(parameter_)});
+            rows(AddBlend{static_cast<std::uint32_t>(parameter_)});
             break;
     }
 }
@@ -114,11 +140,14 @@ void SoftwareRenderer::draw(int x, int y, const ImageView& image, bool transpare
     }
     int count = static_cast<int>(right - left);
     int srcX = image.x + static_cast<int>(left - x);
-    for (long row = top; row < bottom; ++row) {
-        int srcY = image.y + static_cast<int>(row - y);
-        blendRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + srcX, nullptr, count,
-                 image, transparent);
-    }
+    // The blend is chosen once per draw, so each row is a tight loop.
+    withBlend([&](auto op) {
+        for (long row = top; row < bottom; ++row) {
+            int srcY = image.y + static_cast<int>(row - y);
+            runRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + srcX, nullptr, count,
+                   image.colourKey, transparent, op);
+        }
+    });
 }
 
 void SoftwareRenderer::drawStretched(int x1, int y1, int x2, int y2, const ImageView& image,
@@ -140,19 +169,25 @@ void SoftwareRenderer::drawStretched(int x1, int y1, int x2, int y2, const Image
         return;
     }
     // Nearest sample: destination pixel i takes the source pixel under its
-    // centre, (2i + 1) * size / (2 * width).
+    // centre, (2i + 1) * size / (2 * width), stepped along without a
+    // division per pixel.
     int count = static_cast<int>(right - left);
     columns_.resize(static_cast<std::size_t>(count));
+    NearestSample column(left - x1, image.width, width);
     for (int i = 0; i < count; ++i) {
-        long d = left - x1 + i;
-        columns_[i] = static_cast<int>(((2 * d + 1) * image.width) / (2 * width));
+        columns_[i] = static_cast<int>(column.index());
+        column.next();
     }
-    for (long row = top; row < bottom; ++row) {
-        long d = row - y1;
-        int srcY = image.y + static_cast<int>(((2 * d + 1) * image.height) / (2 * height));
-        blendRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + image.x,
-                 columns_.data(), count, image, transparent);
-    }
+    const int* columns = columns_.data();
+    withBlend([&](auto op) {
+        NearestSample line(top - y1, image.height, height);
+        for (long row = top; row < bottom; ++row) {
+            int srcY = image.y + static_cast<int>(line.index());
+            line.next();
+            runRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + image.x, columns,
+                   count, image.colourKey, transparent, op);
+        }
+    });
 }
 
 void SoftwareRenderer::clear() { screen_.fill(0u); }

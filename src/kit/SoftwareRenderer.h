@@ -34,10 +34,9 @@ public:
     Surface& screen() { return screen_; }
 
 private:
-    // Pixels of one screen row: dst[i] from src[i] (plain) or
-    // src[columns[i]] (stretched).
-    void blendRow(std::uint32_t* dst, const std::uint32_t* src, const int* columns, int count,
-                  const ImageView& image, bool transparent) const;
+    // Calls rows(op) with the pixel operation of the current blend.
+    template <class Fn>
+    void withBlend(Fn&& rows) const;
 
     Surface screen_;
     BlendMode blend_ = BlendMode::None;

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
+#include "kit/SoftwareRenderer.h"
+
+namespace {
+
+// One channel blend, written out with real divisions.
+std::uint32_t blendPixel(int mode, int p, std::uint32_t s, std::uint32_t d) {
+    std::uint32_t out = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+        std::uint32_t sc = (s >> shift) & 0xFF;
+        std::uint32_t dc = (d >> shift) & 0xFF;
+        std::uint32_t c = sc;
+        if (mode == 1) {
+            c = (sc * p + dc * (255 - p) + 127) / 255;
+        } else if (mode == 2) {
+            c = std::min<std::uint32_t>(dc + (sc * p + 127) / 255, 255);
+        }
+        out |= c << shift;
+    }
+    return out;
+}
+
+// The stretched draw done the slow, obvious way: every screen pixel inside
+// the rectangle takes the source pixel under its centre.
+void referenceStretch(kit::Surface& screen, int mode, int p, int x1, int y1, int x2, int y2,
+                      const kit::ImageView& v, bool transparent) {
+    long w = static_cast<long>(x2) - x1;
+    long h = static_cast<long>(y2) - y1;
+    if (w <= 0 || h <= 0 || ((mode == 1 || mode == 2) && p == 0)) {
+        return;
+    }
+    for (long y = std::max(y1, 0); y < std::min<long>(y2, screen.height()); ++y) {
+        for (long x = std::max(x1, 0); x < std::min<long>(x2, screen.width()); ++x) {
+            long sx = ((2 * (x - x1) + 1) * v.width) / (2 * w);
+            long sy = ((2 * (y - y1) + 1) * v.height) / (2 * h);
+            std::uint32_t s = v.surface->at(v.x + static_cast<int>(sx), v.y + static_cast<int>(sy));
+            if (transparent && s == v.colourKey) {
+                continue;
+            }
+            std::uint32_t& d = screen.row(static_cast<int>(y))[x];
+            d = (mode == 1 && p == 255) ? s : blendPixel(mode == 1 || mode == 2 ? mode : 0, p, s, d);
+        }
+    }
+}
+
+TEST(SoftwareRenderer, StretchedDrawsMatchTheNearestSampleReference) {
+    std::mt19937 rng(1234);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    kit::Surface source(40, 30);
+    for (std::uint32_t& px : source.pixels()) {
+        // About one pixel in four is the key, so the key test is exercised.
+        px = pick(0, 3) == 0 ? 0x00FF00FFu : static_cast<std::uint32_t>(pick(0, 0xFFFFFF));
+    }
+    for (int round = 0; round < 400; ++round) {
+        kit::ImageView view{&source, pick(0, 20), pick(0, 15), 0, 0, 0x00FF00FFu};
+        view.width = pick(1, source.width() - view.x);
+        view.height = pick(1, source.height() - view.y);
+        int mode = pick(0, 3);
+        int p = pick(0, 4) == 0 ? (pick(0, 1) ? 0 : 255) : pick(0, 255);
+        int x1 = pick(-30, 60);
+        int y1 = pick(-30, 50);
+        int x2 = x1 + pick(-2, 90);
+        int y2 = y1 + pick(-2, 70);
+        bool transparent = pick(0, 1) == 1;
+
+        kit::SoftwareRenderer renderer;
+        renderer.resize(64, 48);
+        kit::Surface expected(64, 48);
+        for (std::size_t i = 0; i < expected.pixels().size(); ++i) {
+            expected.pixels()[i] = static_cast<std::uint32_t>(pick(0, 0xFFFFFF));
+        }
+        renderer.screen().pixels() = expected.pixels();
+        renderer.setBlend(mode, p);
+        renderer.drawStretched(x1, y1, x2, y2, view, transparent);
+        referenceStretch(expected, mode, p, x1, y1, x2, y2, view, transparent);
+        ASSERT_EQ(renderer.screen().pixels(), expected.pixels())
+            << "round " << round << " mode " << mode << " p " << p << " rect " << x1 << "," << y1 << " " << x2
+            << "," << y2 << " view " << view.x << "," << view.y << " " << view.width << "x" << view.height;
+    }
+}
+
+}  // namespace
