@@ -1,6 +1,7 @@
 #include "kit/SdlVideo.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -16,6 +17,13 @@ namespace {
 // The kit catches SIGINT and SIGTERM itself (SignalWatch). The hint is set
 // before any part of the kit initialises SDL, joysticks included.
 const bool kSdlLeavesSignalsAlone = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") == SDL_TRUE;
+
+// Whether the machine shows a graphics device node (a kernel GPU driver's
+// /dev/dri, or the NVIDIA driver's control node). Without one, the
+// accelerated renderer could only be OpenGL on a software rasteriser: tens of
+// megabytes of libraries and more processor per frame than the software
+// renderer, for the same picture.
+bool hasGraphicsDevice() { return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0; }
 
 // Presents skipped before vsync is measured (the first ones may be slow),
 // and how many are measured.
@@ -103,14 +111,25 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Vsync paces only a display that runs at the frame rate, and only on
     // the hardware path; everything else sleeps to deadlines.
-    bool wantVsync = displayAtRate && !config.softwareOnly();
-    Uint32 rendererFlags = config.softwareOnly() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    bool software = config.softwareOnly();
+    if (!software && !hasGraphicsDevice()) {
+        log.line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
+        software = true;
+    }
+    // The software renderer shows its picture through the window's own
+    // framebuffer, not through an OpenGL texture, so it loads no OpenGL.
+    if (software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    bool wantVsync = displayAtRate && !software;
+    Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (wantVsync) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    if (renderer_ == nullptr && !config.softwareOnly()) {
+    if (renderer_ == nullptr && !software) {
         log.line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_ == nullptr) {
@@ -148,7 +167,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         log.line(text("pacing: vsync (display at %d Hz)", refresh));
     } else {
         log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", rate, refresh,
-                      config.softwareOnly() ? ", software renderer" : ""));
+                      software ? ", software renderer" : ""));
     }
     pacer_.reset(rate);
     probing_ = vsync;

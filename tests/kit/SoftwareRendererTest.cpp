@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 
+#include "kit/ImageStore.h"
 #include "kit/SoftwareRenderer.h"
 
 namespace {
@@ -48,24 +50,35 @@ void referenceStretch(kit::Surface& screen, int mode, int p, int x1, int y1, int
     }
 }
 
-TEST(SoftwareRenderer, StretchedDrawsMatchTheNearestSampleReference) {
+// Plain and stretched draws, keyed or not, from whole images and cuts, over
+// random rectangles, scales, blends and clipping.
+TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
     std::mt19937 rng(1234);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    kit::Surface source(40, 30);
-    for (std::uint32_t& px : source.pixels()) {
-        // About one pixel in four is the key, so the key test is exercised.
-        px = pick(0, 3) == 0 ? 0x00FF00FFu : static_cast<std::uint32_t>(pick(0, 0xFFFFFF));
+    constexpr std::uint32_t kKey = 0x00FF00FFu;
+    auto pixels = std::make_shared<kit::Surface>(40, 30);
+    for (int y = 0; y < pixels->height(); ++y) {
+        // Rows with key-only ends of random lengths, some all key, and key
+        // pixels scattered inside, as in the game's sprites.
+        int first = pick(0, 45);
+        int last = pick(first, 45);
+        for (int x = 0; x < pixels->width(); ++x) {
+            bool key = x < first || x >= last || pick(0, 5) == 0;
+            pixels->row(y)[x] = key ? kKey : static_cast<std::uint32_t>(pick(0, 0xFFFFFF));
+        }
     }
-    for (int round = 0; round < 400; ++round) {
-        kit::ImageView view{&source, pick(0, 20), pick(0, 15), 0, 0, 0x00FF00FFu};
-        view.width = pick(1, source.width() - view.x);
-        view.height = pick(1, source.height() - view.y);
+    kit::ImageStore store;
+    int whole = store.add(pixels, kKey);
+    for (int round = 0; round < 1000; ++round) {
+        int cut = store.cut(pick(0, 20), pick(0, 15), pick(1, 40), pick(1, 30), whole);
+        kit::ImageView view = *store.find(pick(0, 3) == 0 ? whole : cut);
         int mode = pick(0, 3);
         int p = pick(0, 4) == 0 ? (pick(0, 1) ? 0 : 255) : pick(0, 255);
         int x1 = pick(-30, 60);
         int y1 = pick(-30, 50);
-        int x2 = x1 + pick(-2, 90);
-        int y2 = y1 + pick(-2, 70);
+        bool plain = pick(0, 2) == 0;
+        int x2 = plain ? x1 + view.width : x1 + pick(-2, 90);
+        int y2 = plain ? y1 + view.height : y1 + pick(-2, 70);
         bool transparent = pick(0, 1) == 1;
 
         kit::SoftwareRenderer renderer;
@@ -76,7 +89,11 @@ TEST(SoftwareRenderer, StretchedDrawsMatchTheNearestSampleReference) {
         }
         renderer.screen().pixels() = expected.pixels();
         renderer.setBlend(mode, p);
-        renderer.drawStretched(x1, y1, x2, y2, view, transparent);
+        if (plain) {
+            renderer.draw(x1, y1, view, transparent);
+        } else {
+            renderer.drawStretched(x1, y1, x2, y2, view, transparent);
+        }
         referenceStretch(expected, mode, p, x1, y1, x2, y2, view, transparent);
         ASSERT_EQ(renderer.screen().pixels(), expected.pixels())
             << "round " << round << " mode " << mode << " p " << p << " rect " << x1 << "," << y1 << " " << x2
