@@ -41,8 +41,8 @@ protected:
 }  // namespace
 
 TEST_F(ImagePack, EveryFileIsThereAndLargeEnough) {
-    ASSERT_EQ(ImageSet::specs().size(), 28u);
-    for (const ImageSet::Spec& s : ImageSet::specs()) {
+    ASSERT_EQ(ImageSet::entries().size(), 28u);
+    for (const ImageSet::Entry& s : ImageSet::entries()) {
         const Image& img = image(s.file);
         EXPECT_GE(img.width(), s.minWidth) << s.file;
         EXPECT_GE(img.height(), s.minHeight) << s.file;

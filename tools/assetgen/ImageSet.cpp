@@ -13,8 +13,8 @@
 
 namespace ImageSet {
 
-const std::vector<Spec>& specs() {
-    static const std::vector<Spec> kSpecs = {
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> kEntries = {
         {"rank.bmp", 288, 32},     {"blank.bmp", 320, 240},   {"font.bmp", 744, 8},
         {"font_ex.bmp", 16, 8},    {"blocks.bmp", 440, 104},  {"logo.bmp", 64, 32},
         {"title.bmp", 320, 240},   {"words.bmp", 256, 256},   {"frame.bmp", 192, 176},
@@ -26,7 +26,7 @@ const std::vector<Spec>& specs() {
         {"bg08.bmp", 320, 240},    {"bg09.bmp", 320, 240},    {"bg10.bmp", 320, 240},
         {"bg11.bmp", 320, 240},
     };
-    return kSpecs;
+    return kEntries;
 }
 
 std::vector<NamedImage> paintAll() {

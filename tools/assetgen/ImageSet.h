@@ -14,14 +14,14 @@ struct NamedImage {
 
 namespace ImageSet {
 
-struct Spec {
+struct Entry {
     const char* file;
     int minWidth;
     int minHeight;
 };
 
 // All 28 files with the least size the game needs.
-const std::vector<Spec>& specs();
+const std::vector<Entry>& entries();
 
 // Paints every picture; empty when a font source is missing (the message
 // goes to standard error).

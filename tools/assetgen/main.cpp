@@ -24,15 +24,15 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--contact-sheet") == 0) {
         // The sheet shows the pictures as the game will load them.
         std::vector<NamedImage> images;
-        for (const ImageSet::Spec& spec : ImageSet::specs()) {
-            const std::string path = std::string(argv[3]) + "/image/" + spec.file;
+        for (const ImageSet::Entry& entry : ImageSet::entries()) {
+            const std::string path = std::string(argv[3]) + "/image/" + entry.file;
             auto image = BmpFile::read(path);
             if (!image) {
                 std::fprintf(stderr, "assetgen: cannot read %s (run assetgen %s first)\n", path.c_str(),
                              argv[3]);
                 return 1;
             }
-            images.push_back({spec.file, std::move(*image)});
+            images.push_back({entry.file, std::move(*image)});
         }
         return ContactSheet::writePng(argv[2], images) ? 0 : 1;
     }
