@@ -3,12 +3,9 @@
 // with their pieces, shadows and texts, the whole Application frame
 // (input, update, present and clear).
 //
-//   build/MultiPlayBench
+//   build/bench/MultiPlayBench
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "kit/Headless.h"
@@ -18,38 +15,9 @@
 #include "shell/Application.h"
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
-
-namespace fs = std::filesystem;
+#include "support/HeadlessKit.h"
 
 namespace {
-
-// The game's files linked into a scratch folder, whose settings give the
-// three joypads to players 1 to 3; the working directory while it lives.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "lumbara-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        std::error_code ec;
-        for (const char* entry : {"Data", "image", "se", "bgm"}) {
-            fs::create_symlink(fs::path(LUMBARA_GAME_DIR) / entry, fs::path(folder_) / entry, ec);
-        }
-        std::ofstream(fs::path(folder_) / "setting.ini")
-            << "[JoyPad1]\nPlayer=1\nButton1=0\n[JoyPad2]\nPlayer=2\nButton1=0\n[JoyPad3]\nPlayer=3\nButton1="
-               "0\n";
-        previous_ = fs::current_path(ec);
-        fs::current_path(folder_, ec);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(folder_, ec);
-    }
-
-private:
-    std::string folder_;
-    fs::path previous_;
-};
 
 void pressButton1(Application& app, bool down) {
     kit::headless::setKey(0x2C, down);
@@ -60,7 +28,12 @@ void pressButton1(Application& app, bool down) {
 }
 
 void BM_FourPlayerMatchFrame(benchmark::State& state) {
-    Folder folder;
+    // The game's files linked into a scratch folder whose settings give the
+    // three joypads to players 1 to 3.
+    test::HeadlessKit folder(false, test::GameFiles::Link);
+    test::writeFile(
+        "setting.ini",
+        "[JoyPad1]\nPlayer=1\nButton1=0\n[JoyPad2]\nPlayer=2\nButton1=0\n[JoyPad3]\nPlayer=3\nButton1=0\n");
     kit::end();
     kit::selectBackend(kit::Backend::Headless);
     for (int id = 0; id < 3; ++id) {

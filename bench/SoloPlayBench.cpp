@@ -5,9 +5,7 @@
 //
 //   build/bench/SoloPlayBench
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "kit/Headless.h"
@@ -17,38 +15,9 @@
 #include "shell/Application.h"
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
-
-namespace fs = std::filesystem;
+#include "support/HeadlessKit.h"
 
 namespace {
-
-// The game's files linked into a scratch folder, the working directory while
-// it lives.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "lumbara-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        std::error_code ec;
-        for (const char* entry : {"image", "se", "bgm"}) {
-            fs::create_symlink(fs::path(LUMBARA_GAME_DIR) / entry, fs::path(folder_) / entry, ec);
-        }
-        // A copy, so that no ranking file of the runtime folder is rewritten.
-        fs::copy(fs::path(LUMBARA_GAME_DIR) / "Data", fs::path(folder_) / "Data", fs::copy_options::recursive,
-                 ec);
-        previous_ = fs::current_path(ec);
-        fs::current_path(folder_, ec);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(folder_, ec);
-    }
-
-private:
-    std::string folder_;
-    fs::path previous_;
-};
 
 void frameWithButton1(Application& app, bool down) {
     kit::headless::setKey(0x2C, down);
@@ -56,9 +25,9 @@ void frameWithButton1(Application& app, bool down) {
 }
 
 void BM_SoloPlayFrame(benchmark::State& state) {
-    Folder folder;
-    kit::end();
-    kit::selectBackend(kit::Backend::Headless);
+    // The game's files linked into a scratch folder (a ranking file the game
+    // rewrites there never reaches the runtime folder).
+    test::HeadlessKit folder(false, test::GameFiles::Link);
     {
         Application app(createScene);
         loadSounds();
