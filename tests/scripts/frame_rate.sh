@@ -8,38 +8,11 @@
 set -euo pipefail
 
 game_dir=$(cd "$1" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-rate-XXXXXX")
-xvfb_pid=""
-game_pid=""
+work_name=rate
+source "$(dirname "$0")/lib/window.sh"
+require_tools Xvfb xdotool import identify compare
 
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -f "$work/game/Log.txt" ]; then echo "--- Log.txt" >&2; cat "$work/game/Log.txt" >&2; fi
-  if [ -f "$work/game.err" ]; then echo "--- stderr" >&2; tail -20 "$work/game.err" >&2; fi
-  exit 1
-}
-
-for tool in Xvfb xdotool import identify compare; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
-[ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
-
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 800x600x24
 
 mkdir "$work/game"
 cp -R "$game_dir/." "$work/game/"

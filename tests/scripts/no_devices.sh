@@ -7,25 +7,9 @@
 set -euo pipefail
 
 game_dir=$(cd "$1" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-nodev-XXXXXX")
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -f "$work/game.err" ]; then echo "--- stderr" >&2; tail -20 "$work/game.err" >&2; fi
-  exit 1
-}
-
-[ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
-command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/setup.sh installs it)"
+work_name=nodev
+source "$(dirname "$0")/lib/window.sh"
+require_tools Xvfb
 mkdir "$work/game"
 cp -R "$game_dir/." "$work/game/"
 cd "$work/game"
@@ -49,15 +33,7 @@ for f in Data/*score.dat setting.ini; do
 done
 
 # --- A display but no usable sound driver.
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1024x768x24
 
 printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
 SDL_AUDIODRIVER=no_such_driver ./lumbara >"$work/game.out" 2>"$work/game.err" &

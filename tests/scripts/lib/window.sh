@@ -1,0 +1,44 @@
+# Shared by the real-window scripts (sourced, not run): the work folder, the
+# clean-up of the game and Xvfb, the failure report, and starting Xvfb.
+# Set before sourcing: game_dir (absolute), work_name (the temp folder's tag).
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-${work_name}-XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/game/Log.txt" ]; then echo "--- Log.txt" >&2; cat "$work/game/Log.txt" >&2; fi
+  if [ -f "$work/game.err" ]; then echo "--- stderr" >&2; tail -20 "$work/game.err" >&2; fi
+  exit 1
+}
+
+# Fails unless every named tool is installed and the program is there.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+  done
+  [ -x "$game_dir/lumbara" ] || fail "no program at $game_dir/lumbara"
+}
+
+# Starts Xvfb with a screen of the given size; it picks a free display itself
+# and tells its number, which becomes DISPLAY.
+start_xvfb() {
+  exec 3<> "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
