@@ -49,7 +49,7 @@ int ImageStore::add(std::shared_ptr<const Surface> pixels, std::uint32_t colourK
         return -1;
     }
     Slot& slot = slots_[handle & kIndexMask];
-    slot.view = ImageView{pixels.get(), 0, 0, pixels->width(), pixels->height(), colourKey};
+    slot.view = ImageView{pixels.get(), 0, 0, pixels->width(), pixels->height(), colourKey, ++lastSource_};
     slot.pixels = std::move(pixels);
     return handle;
 }

@@ -22,6 +22,10 @@ struct ImageView {
     int width = 0;
     int height = 0;
     std::uint32_t colourKey = 0;
+    // The number of the whole image the pixels belong to, unique among the
+    // images of one store for its lifetime (so a copy made from the pixels
+    // can be recognised); 0 for a view not made by a store.
+    std::uint64_t source = 0;
 };
 
 class ImageStore {
@@ -56,6 +60,7 @@ private:
 
     std::vector<Slot> slots_;
     int freeHead_ = -1;
+    std::uint64_t lastSource_ = 0;
     std::size_t live_ = 0;
 };
 

@@ -105,6 +105,7 @@ int start() {
     }
     // The log file is made only once this copy owns the folder.
     bool logFileOk = k.log.begin(k.config.logging != 0, kLogPath);
+    k.renderer.dropScaledCopies();
     k.images.clear();
     k.renderer.resize(k.config.screenWidth, k.config.screenHeight);
     k.colourKey = 0;
@@ -153,6 +154,7 @@ void end() {
         }
     }
     k.log.end();
+    k.renderer.dropScaledCopies();
     k.images.clear();
     k.lock.release();
     k.config = KitConfig{};
@@ -226,14 +228,16 @@ void setTransparentColour(int r, int g, int b) { kit().colourKey = packRgb(r, g,
 void setBlend(int mode, int parameter) { kit().renderer.setBlend(mode, parameter); }
 
 void drawImage(int x, int y, int handle, bool transparent) {
-    if (const ImageView* view = kit().images.find(handle)) {
-        kit().renderer.draw(x, y, *view, transparent);
+    Kit& k = kit();
+    if (const ImageView* view = k.images.find(handle)) {
+        k.renderer.draw(x, y, *view, transparent);
     }
 }
 
 void drawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) {
-    if (const ImageView* view = kit().images.find(handle)) {
-        kit().renderer.drawStretched(x1, y1, x2, y2, *view, transparent);
+    Kit& k = kit();
+    if (const ImageView* view = k.images.find(handle)) {
+        k.renderer.drawStretched(x1, y1, x2, y2, *view, transparent);
     }
 }
 

@@ -2,98 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/NearestSample.h"
+#include "kit/PixelBlock.h"
+
 namespace kit {
-
-namespace {
-
-struct Copy {
-    std::uint32_t operator()(std::uint32_t s, std::uint32_t) const { return s; }
-};
-
-// (v + 127) / 255 without a division: the same result for every v in
-// 0..65025, the range of one blended channel (all of them were compared).
-constexpr std::uint32_t div255(std::uint32_t v) {
-    v += 128;
-    return (v + (v >> 8)) >> 8;
-}
-
-struct AlphaBlend {
-    std::uint32_t p;
-    std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
-        std::uint32_t q = 255 - p;
-        std::uint32_t r = div255(((s >> 16) & 0xFF) * p + ((d >> 16) & 0xFF) * q);
-        std::uint32_t g = div255(((s >> 8) & 0xFF) * p + ((d >> 8) & 0xFF) * q);
-        std::uint32_t b = div255((s & 0xFF) * p + (d & 0xFF) * q);
-        return (r << 16) | (g << 8) | b;
-    }
-};
-
-struct AddBlend {
-    std::uint32_t p;
-    std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
-        std::uint32_t r = ((d >> 16) & 0xFF) + div255(((s >> 16) & 0xFF) * p);
-        std::uint32_t g = ((d >> 8) & 0xFF) + div255(((s >> 8) & 0xFF) * p);
-        std::uint32_t b = (d & 0xFF) + div255((s & 0xFF) * p);
-        return (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
-    }
-};
-
-// The inner loops, one instance per blend and sampling, so the common case
-// (plain copy with the key) stays a tight loop.
-template <class Op>
-void runRow(std::uint32_t* dst, const std::uint32_t* src, const int* columns, int count, std::uint32_t key,
-            bool transparent, Op op) {
-    if (columns == nullptr) {
-        if (transparent) {
-            for (int i = 0; i < count; ++i) {
-                std::uint32_t s = src[i];
-                dst[i] = s == key ? dst[i] : op(s, dst[i]);
-            }
-        } else {
-            for (int i = 0; i < count; ++i) {
-                dst[i] = op(src[i], dst[i]);
-            }
-        }
-    } else {
-        for (int i = 0; i < count; ++i) {
-            std::uint32_t s = src[columns[i]];
-            if (!transparent || s != key) {
-                dst[i] = op(s, dst[i]);
-            }
-        }
-    }
-}
-
-// (2d + 1) * size / (2 * extent) for d = first, first + 1, ...: the quotient
-// and remainder are carried from one d to the next. first >= 0.
-class NearestSample {
-public:
-    NearestSample(long first, long size, long extent) : denominator_(2 * extent) {
-        long numerator = (2 * first + 1) * size;
-        quotient_ = numerator / denominator_;
-        remainder_ = numerator % denominator_;
-        stepQuotient_ = (2 * size) / denominator_;
-        stepRemainder_ = (2 * size) % denominator_;
-    }
-    long index() const { return quotient_; }
-    void next() {
-        quotient_ += stepQuotient_;
-        remainder_ += stepRemainder_;
-        if (remainder_ >= denominator_) {
-            remainder_ -= denominator_;
-            ++quotient_;
-        }
-    }
-
-private:
-    long denominator_;
-    long quotient_;
-    long remainder_;
-    long stepQuotient_;
-    long stepRemainder_;
-};
-
-}  // namespace
 
 void SoftwareRenderer::resize(int width, int height) {
     screen_.resize(width, height);
@@ -106,21 +18,20 @@ void SoftwareRenderer::setBlend(int mode, int parameter) {
     parameter_ = std::clamp(parameter, 0, 255);
 }
 
-template <class Fn>
-void SoftwareRenderer::withBlend(Fn&& rows) const {
+void SoftwareRenderer::drawBlock(const PixelBlock& block) const {
     switch (blend_) {
         case BlendMode::None:
-            rows(Copy{});
+            fast::copyBlock(block);
             break;
         case BlendMode::Alpha:
             if (parameter_ == 255) {
-                rows(Copy{});
+                fast::copyBlock(block);
             } else {
-                rows(AlphaBlend{static_cast<std::uint32_t>(parameter_)});
+                fast::alphaBlock(block, static_cast<std::uint32_t>(parameter_));
             }
             break;
         case BlendMode::Add:
-            rows(AddBlend{static_cast<std::uint32_t>(parameter_)});
+            fast::addBlock(block, static_cast<std::uint32_t>(parameter_));
             break;
     }
 }
@@ -138,16 +49,16 @@ void SoftwareRenderer::draw(int x, int y, const ImageView& image, bool transpare
     if (left >= right || top >= bottom) {
         return;
     }
-    int count = static_cast<int>(right - left);
-    int srcX = image.x + static_cast<int>(left - x);
-    // The blend is chosen once per draw, so each row is a tight loop.
-    withBlend([&](auto op) {
-        for (long row = top; row < bottom; ++row) {
-            int srcY = image.y + static_cast<int>(row - y);
-            runRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + srcX, nullptr, count,
-                   image.colourKey, transparent, op);
-        }
-    });
+    PixelBlock block;
+    block.dst = screen_.row(static_cast<int>(top)) + left;
+    block.dstPitch = screen_.width();
+    block.src = image.surface->row(image.y + static_cast<int>(top - y)) + image.x + (left - x);
+    block.srcPitch = image.surface->width();
+    block.width = static_cast<int>(right - left);
+    block.height = static_cast<int>(bottom - top);
+    block.keyed = transparent;
+    block.key = image.colourKey;
+    drawBlock(block);
 }
 
 void SoftwareRenderer::drawStretched(int x1, int y1, int x2, int y2, const ImageView& image,
@@ -168,26 +79,38 @@ void SoftwareRenderer::drawStretched(int x1, int y1, int x2, int y2, const Image
     if (left >= right || top >= bottom) {
         return;
     }
+    // Small outputs are drawn from a kept scaled copy: the same pixels as
+    // the walk below, at the cost of a plain draw.
+    if (const Surface* copy = scaled_.scaled(image, width, height)) {
+        draw(x1, y1, ImageView{copy, 0, 0, copy->width(), copy->height(), image.colourKey, 0}, transparent);
+        return;
+    }
     // Nearest sample: destination pixel i takes the source pixel under its
-    // centre, (2i + 1) * size / (2 * width), stepped along without a
-    // division per pixel.
+    // centre; the visible part of each row is gathered, then drawn as a row.
     int count = static_cast<int>(right - left);
     columns_.resize(static_cast<std::size_t>(count));
+    gathered_.resize(static_cast<std::size_t>(count));
     NearestSample column(left - x1, image.width, width);
     for (int i = 0; i < count; ++i) {
-        columns_[i] = static_cast<int>(column.index());
+        columns_[i] = image.x + static_cast<int>(column.index());
         column.next();
     }
-    const int* columns = columns_.data();
-    withBlend([&](auto op) {
-        NearestSample line(top - y1, image.height, height);
-        for (long row = top; row < bottom; ++row) {
-            int srcY = image.y + static_cast<int>(line.index());
-            line.next();
-            runRow(screen_.row(static_cast<int>(row)) + left, image.surface->row(srcY) + image.x, columns,
-                   count, image.colourKey, transparent, op);
+    PixelBlock block;
+    block.src = gathered_.data();
+    block.width = count;
+    block.height = 1;
+    block.keyed = transparent;
+    block.key = image.colourKey;
+    NearestSample line(top - y1, image.height, height);
+    for (long row = top; row < bottom; ++row) {
+        const std::uint32_t* src = image.surface->row(image.y + static_cast<int>(line.index()));
+        line.next();
+        for (int i = 0; i < count; ++i) {
+            gathered_[i] = src[columns_[i]];
         }
-    });
+        block.dst = screen_.row(static_cast<int>(row)) + left;
+        drawBlock(block);
+    }
 }
 
 void SoftwareRenderer::clear() { screen_.fill(0u); }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "kit/ImageStore.h"
+#include "kit/PixelBlock.h"
+#include "kit/ScaledCache.h"
 #include "kit/Surface.h"
 
 namespace kit {
@@ -29,19 +31,24 @@ public:
     // is 0 or less.
     void drawStretched(int x1, int y1, int x2, int y2, const ImageView& image, bool transparent);
     void clear();
+    // Drops the scaled copies kept for stretched draws (their images are
+    // about to go).
+    void dropScaledCopies() { scaled_.clear(); }
 
     const Surface& screen() const { return screen_; }
     Surface& screen() { return screen_; }
 
 private:
-    // Calls rows(op) with the pixel operation of the current blend.
-    template <class Fn>
-    void withBlend(Fn&& rows) const;
+    // The block's pixels in the current blend.
+    void drawBlock(const PixelBlock& block) const;
 
     Surface screen_;
     BlendMode blend_ = BlendMode::None;
     int parameter_ = 255;
+    // The stretched walk's source columns and one gathered row.
     std::vector<int> columns_;
+    std::vector<std::uint32_t> gathered_;
+    ScaledCache scaled_;
 };
 
 }  // namespace kit

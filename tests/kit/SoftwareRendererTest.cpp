@@ -6,6 +6,7 @@
 #include <random>
 
 #include "kit/ImageStore.h"
+#include "kit/ScaledCache.h"
 #include "kit/SoftwareRenderer.h"
 
 namespace {
@@ -51,7 +52,10 @@ void referenceStretch(kit::Surface& screen, int mode, int p, int x1, int y1, int
 }
 
 // Plain and stretched draws, keyed or not, from whole images and cuts, over
-// random rectangles, scales, blends and clipping.
+// random rectangles, scales, blends and clipping. One renderer draws every
+// round, so stretched draws come from scaled copies it made in earlier
+// rounds as well as new ones; some outputs are too large to be kept and are
+// drawn directly.
 TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
     std::mt19937 rng(1234);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -69,7 +73,9 @@ TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
     }
     kit::ImageStore store;
     int whole = store.add(pixels, kKey);
-    for (int round = 0; round < 1000; ++round) {
+    kit::SoftwareRenderer renderer;
+    renderer.resize(64, 48);
+    for (int round = 0; round < 2000; ++round) {
         int cut = store.cut(pick(0, 20), pick(0, 15), pick(1, 40), pick(1, 30), whole);
         kit::ImageView view = *store.find(pick(0, 3) == 0 ? whole : cut);
         int mode = pick(0, 3);
@@ -77,12 +83,11 @@ TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
         int x1 = pick(-30, 60);
         int y1 = pick(-30, 50);
         bool plain = pick(0, 2) == 0;
-        int x2 = plain ? x1 + view.width : x1 + pick(-2, 90);
-        int y2 = plain ? y1 + view.height : y1 + pick(-2, 70);
+        bool huge = pick(0, 9) == 0;
+        int x2 = plain ? x1 + view.width : x1 + (huge ? pick(257, 400) : pick(-2, 90));
+        int y2 = plain ? y1 + view.height : y1 + (huge ? pick(257, 400) : pick(-2, 70));
         bool transparent = pick(0, 1) == 1;
 
-        kit::SoftwareRenderer renderer;
-        renderer.resize(64, 48);
         kit::Surface expected(64, 48);
         for (std::size_t i = 0; i < expected.pixels().size(); ++i) {
             expected.pixels()[i] = static_cast<std::uint32_t>(pick(0, 0xFFFFFF));
@@ -99,6 +104,54 @@ TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
             << "round " << round << " mode " << mode << " p " << p << " rect " << x1 << "," << y1 << " " << x2
             << "," << y2 << " view " << view.x << "," << view.y << " " << view.width << "x" << view.height;
     }
+}
+
+// The kept scaled copies belong to an image, not to where its pixels
+// happen to live: an image released and another loaded in its place (same
+// size, maybe the same memory) is drawn with its own pixels.
+TEST(SoftwareRenderer, ScaledCopiesNeverOutliveTheirImage) {
+    kit::ImageStore store;
+    kit::SoftwareRenderer renderer;
+    renderer.resize(32, 32);
+    for (std::uint32_t colour = 1; colour <= 20; ++colour) {
+        int image = store.add(std::make_shared<kit::Surface>(8, 8), 0);
+        const_cast<kit::Surface*>(store.find(image)->surface)->fill(colour);
+        int cut = store.cut(0, 0, 8, 8, image);
+        renderer.drawStretched(3, 3, 9, 9, *store.find(cut), false);
+        ASSERT_EQ(renderer.screen().at(3, 3), colour);
+        ASSERT_EQ(renderer.screen().at(8, 8), colour);
+        store.remove(cut);
+        store.remove(image);
+    }
+}
+
+// Scaled copies take memory only up to their budget, however many different
+// outputs are drawn, and stay right when the budget forces them out.
+TEST(SoftwareRenderer, ScaledCopiesStayWithinTheirBudget) {
+    kit::ImageStore store;
+    auto pixels = std::make_shared<kit::Surface>(16, 16);
+    for (int i = 0; i < 256; ++i) {
+        pixels->pixels()[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
+    }
+    int image = store.add(pixels, 0);
+    kit::ScaledCache cache;
+    std::size_t most = 0;
+    for (int w = 1; w <= 256; ++w) {
+        for (int h : {w, 256}) {
+            const kit::Surface* copy = cache.scaled(*store.find(image), w, h);
+            ASSERT_NE(copy, nullptr);
+            most = std::max(most, cache.keptPixels());
+            // The copy's last pixel: the source pixel under its centre.
+            int sx = (2 * (w - 1) + 1) * 16 / (2 * w);
+            int sy = (2 * (h - 1) + 1) * 16 / (2 * h);
+            ASSERT_EQ(copy->at(w - 1, h - 1), pixels->at(sx, sy)) << w << "x" << h;
+        }
+    }
+    EXPECT_LE(most, kit::ScaledCache::kBudget);
+    EXPECT_EQ(cache.scaled(*store.find(image), 257, 256), nullptr) << "too large to keep";
+    kit::ImageView loose = *store.find(image);
+    loose.source = 0;
+    EXPECT_EQ(cache.scaled(loose, 8, 8), nullptr) << "not from a store";
 }
 
 }  // namespace
