@@ -19,6 +19,8 @@ int ImageStore::allocate() {
     Slot& slot = slots_[index];
     slot.used = true;
     slot.nextFree = -1;
+    slot.owner = index;
+    slot.holders = 0;
     ++live_;
     return static_cast<int>(((slot.generation & kGenerationMask) << kIndexBits) |
                             static_cast<std::uint32_t>(index));
@@ -51,6 +53,7 @@ int ImageStore::add(std::shared_ptr<const Surface> pixels, std::uint32_t colourK
     Slot& slot = slots_[handle & kIndexMask];
     slot.view = ImageView{pixels.get(), 0, 0, pixels->width(), pixels->height(), colourKey, ++lastSource_};
     slot.pixels = std::move(pixels);
+    slot.holders = 1;
     return handle;
 }
 
@@ -77,9 +80,23 @@ int ImageStore::cut(int x, int y, int w, int h, int image) {
     view.y = base.y + static_cast<int>(std::min<long>(top, base.height));
     view.width = static_cast<int>(std::max<long>(right - left, 0));
     view.height = static_cast<int>(std::max<long>(bottom - top, 0));
-    slot.pixels = from.pixels;
+    slot.owner = from.owner;
+    slots_[from.owner].holders += 1;
     slot.view = view;
     return handle;
+}
+
+void ImageStore::pushFree(int index) {
+    slots_[index].nextFree = freeHead_;
+    freeHead_ = index;
+}
+
+void ImageStore::release(int owner) {
+    Slot& slot = slots_[owner];
+    if (--slot.holders == 0) {
+        slot.pixels.reset();
+        pushFree(owner);
+    }
 }
 
 void ImageStore::remove(int handle) {
@@ -88,13 +105,18 @@ void ImageStore::remove(int handle) {
         return;
     }
     Slot& slot = slots_[index];
+    int owner = slot.owner;
     slot.used = false;
-    slot.pixels.reset();
     slot.view = ImageView{};
+    slot.owner = -1;
     slot.generation = (slot.generation + 1) & kGenerationMask;
-    slot.nextFree = freeHead_;
-    freeHead_ = index;
     --live_;
+    // A cut's slot is free at once; a whole image's slot when its last user
+    // goes.
+    if (owner != index) {
+        pushFree(index);
+    }
+    release(owner);
 }
 
 const ImageView* ImageStore::find(int handle) const {

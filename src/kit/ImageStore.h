@@ -3,7 +3,9 @@
 // them. Handles are slots on a free list, so making and releasing one costs
 // O(1) (the game cuts, draws and releases a sub-image for every sprite). A
 // handle carries its slot's generation, so a released handle stays invalid
-// after its slot is reused.
+// after its slot is reused. A whole image's slot counts the handles that use
+// its pixels (itself and its cuts) and is kept, pixels and all, until the
+// last of them is released; a cut itself holds no reference.
 #pragma once
 
 #include <cstdint>
@@ -45,10 +47,16 @@ public:
 
 private:
     struct Slot {
+        // Whole images only.
         std::shared_ptr<const Surface> pixels;
         ImageView view;
         std::uint32_t generation = 0;
         int nextFree = -1;
+        // The slot of the whole image whose pixels the handle uses.
+        int owner = -1;
+        // Whole images: live handles using the pixels.
+        int holders = 0;
+        // The handle is live.
         bool used = false;
     };
     static constexpr int kIndexBits = 20;
@@ -57,6 +65,9 @@ private:
 
     int allocate();
     int slotOf(int handle) const;
+    void pushFree(int index);
+    // One handle fewer uses the whole image in slot owner's pixels.
+    void release(int owner);
 
     std::vector<Slot> slots_;
     int freeHead_ = -1;

@@ -72,14 +72,38 @@ TEST(ImageStore, ReleasedHandlesStayInvalidAfterTheirSlotIsReused) {
     EXPECT_EQ(store.liveCount(), 2u);
 }
 
-TEST(ImageStore, PixelsOutliveTheImageHandleWhileACutUsesThem) {
+// The pixels stay while any handle uses them, through cuts of cuts and
+// handles made and released meanwhile (which must not take the released
+// image's slot while its pixels are still in use), and go with the last one.
+TEST(ImageStore, PixelsLiveAsLongAsTheLastHandleThatUsesThem) {
     kit::ImageStore store;
-    int image = store.add(picture(4, 4), 0);
-    int cut = store.cut(1, 1, 2, 2, image);
+    std::weak_ptr<kit::Surface> watch;
+    int image;
+    {
+        auto pixels = picture(4, 4);
+        watch = pixels;
+        image = store.add(pixels, 0);
+    }
+    int outer = store.cut(1, 1, 3, 3, image);
+    int inner = store.cut(1, 1, 2, 2, outer);
     store.remove(image);
-    const kit::ImageView* view = store.find(cut);
+    EXPECT_EQ(store.find(image), nullptr);
+    store.remove(outer);
+    for (int round = 0; round < 5; ++round) {
+        int other = store.add(picture(2, 2), 0);
+        store.remove(store.cut(0, 0, 1, 1, other));
+        store.remove(other);
+    }
+    const kit::ImageView* view = store.find(inner);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->surface->at(2, 2), 202u);
+    EXPECT_FALSE(watch.expired());
+    store.remove(inner);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(store.liveCount(), 0u);
+    // Every slot is free again: a new image and cut work as before.
+    int again = store.add(picture(3, 3), 0);
+    EXPECT_EQ(store.find(store.cut(1, 1, 1, 1, again))->surface->at(1, 1), 101u);
 }
 
 }  // namespace
