@@ -46,10 +46,11 @@ struct Kit {
     std::int64_t clockOrigin = FramePacer::nowNanoseconds();
 };
 
-Kit& kit() {
-    static Kit instance;
-    return instance;
-}
+// Made before main and ended after it: every drawing call reaches it, so it
+// is a plain object rather than one made on first use behind a check.
+Kit theKit;
+
+Kit& kit() { return theKit; }
 
 std::uint32_t packRgb(int r, int g, int b) {
     auto c = [](int v) { return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
