@@ -1,5 +1,7 @@
 #include "kit/ScaledCache.h"
 
+#include <algorithm>
+
 #include "kit/NearestSample.h"
 
 namespace kit {
@@ -51,21 +53,9 @@ const Surface* ScaledCache::scaled(const ImageView& view, long outWidth, long ou
     keptPixels_ += size;
     lastUsed_[set] = static_cast<std::uint8_t>(way);
 
-    columns_.resize(static_cast<std::size_t>(width));
-    NearestSample column(0, view.width, width);
-    for (int i = 0; i < width; ++i) {
-        columns_[static_cast<std::size_t>(i)] = view.x + static_cast<int>(column.index());
-        column.next();
-    }
-    NearestSample line(0, view.height, height);
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* src = view.surface->row(view.y + static_cast<int>(line.index()));
-        line.next();
-        std::uint32_t* dst = entry.pixels.row(row);
-        for (int i = 0; i < width; ++i) {
-            dst[i] = src[columns_[static_cast<std::size_t>(i)]];
-        }
-    }
+    Surface& pixels = entry.pixels;
+    sampleRows(view, 0, width, width, 0, height, height, columns_, gathered_,
+               [&](int r, const std::uint32_t* row) { std::copy(row, row + width, pixels.row(r)); });
     return &entry.pixels;
 }
 

@@ -62,7 +62,9 @@ private:
     std::vector<Entry> entries_;
     // Per set: the way used last.
     std::vector<std::uint8_t> lastUsed_;
+    // Scratch space for scaling.
     std::vector<int> columns_;
+    std::vector<std::uint32_t> gathered_;
     std::size_t keptPixels_ = 0;
 };
 

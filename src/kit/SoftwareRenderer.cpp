@@ -85,32 +85,19 @@ void SoftwareRenderer::drawStretched(int x1, int y1, int x2, int y2, const Image
         draw(x1, y1, ImageView{copy, 0, 0, copy->width(), copy->height(), image.colourKey, 0}, transparent);
         return;
     }
-    // Nearest sample: destination pixel i takes the source pixel under its
-    // centre; the visible part of each row is gathered, then drawn as a row.
-    int count = static_cast<int>(right - left);
-    columns_.resize(static_cast<std::size_t>(count));
-    gathered_.resize(static_cast<std::size_t>(count));
-    NearestSample column(left - x1, image.width, width);
-    for (int i = 0; i < count; ++i) {
-        columns_[i] = image.x + static_cast<int>(column.index());
-        column.next();
-    }
+    // Nearest sample: each visible row's source pixels are gathered, then
+    // drawn as a row.
     PixelBlock block;
-    block.src = gathered_.data();
-    block.width = count;
+    block.width = static_cast<int>(right - left);
     block.height = 1;
     block.keyed = transparent;
     block.key = image.colourKey;
-    NearestSample line(top - y1, image.height, height);
-    for (long row = top; row < bottom; ++row) {
-        const std::uint32_t* src = image.surface->row(image.y + static_cast<int>(line.index()));
-        line.next();
-        for (int i = 0; i < count; ++i) {
-            gathered_[i] = src[columns_[i]];
-        }
-        block.dst = screen_.row(static_cast<int>(row)) + left;
-        drawBlock(block);
-    }
+    sampleRows(image, left - x1, block.width, width, top - y1, static_cast<int>(bottom - top), height,
+               columns_, gathered_, [&](int r, const std::uint32_t* pixels) {
+                   block.dst = screen_.row(static_cast<int>(top) + r) + left;
+                   block.src = pixels;
+                   drawBlock(block);
+               });
 }
 
 void SoftwareRenderer::clear() { screen_.fill(0u); }
