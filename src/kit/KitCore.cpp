@@ -46,8 +46,9 @@ struct Kit {
     std::int64_t clockOrigin = FramePacer::nowNanoseconds();
 };
 
-// Made before main and ended after it: every drawing call reaches it, so it
-// is a plain object rather than one made on first use behind a check.
+// Constructed before main and destroyed after it: every drawing call reaches
+// it, so it is a plain object rather than one made on first use behind a
+// check.
 Kit theKit;
 
 Kit& kit() { return theKit; }

@@ -164,8 +164,6 @@ struct AddOp {
 
 namespace fast {
 
-bool vectorised() { return true; }
-
 void copyBlock(const PixelBlock& b) {
     if (!b.keyed) {
         for (int row = 0; row < b.height; ++row) {
@@ -195,7 +193,6 @@ void addBlock(const PixelBlock& b, std::uint32_t p) {
 #else
 
 namespace fast {
-bool vectorised() { return false; }
 void copyBlock(const PixelBlock& b) { portable::copyBlock(b); }
 void alphaBlock(const PixelBlock& b, std::uint32_t p) { portable::alphaBlock(b, p); }
 void addBlock(const PixelBlock& b, std::uint32_t p) { portable::addBlock(b, p); }

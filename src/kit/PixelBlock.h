@@ -33,9 +33,8 @@ void alphaBlock(const PixelBlock& b, std::uint32_t p);
 void addBlock(const PixelBlock& b, std::uint32_t p);
 }  // namespace portable
 
+// The SSE2 blocks where the compiler targets x86-64, else the portable ones.
 namespace fast {
-// True when these are the SSE2 blocks rather than the portable ones.
-bool vectorised();
 void copyBlock(const PixelBlock& b);
 void alphaBlock(const PixelBlock& b, std::uint32_t p);
 void addBlock(const PixelBlock& b, std::uint32_t p);
