@@ -114,8 +114,9 @@ TEST(SoftwareRenderer, ScaledCopiesNeverOutliveTheirImage) {
     kit::SoftwareRenderer renderer;
     renderer.resize(32, 32);
     for (std::uint32_t colour = 1; colour <= 20; ++colour) {
-        int image = store.add(std::make_shared<kit::Surface>(8, 8), 0);
-        const_cast<kit::Surface*>(store.find(image)->surface)->fill(colour);
+        auto pixels = std::make_shared<kit::Surface>(8, 8);
+        pixels->fill(colour);
+        int image = store.add(std::move(pixels), 0);
         int cut = store.cut(0, 0, 8, 8, image);
         renderer.drawStretched(3, 3, 9, 9, *store.find(cut), false);
         ASSERT_EQ(renderer.screen().at(3, 3), colour);
