@@ -25,12 +25,8 @@ bool AssetWriter::writeImages() {
         std::fprintf(stderr, "assetgen: cannot make %s/image\n", dir_.c_str());
         return false;
     }
-    const std::vector<NamedImage> images = ImageSet::paintAll();
-    if (images.empty()) {
-        return false;
-    }
     bool ok = true;
-    for (const NamedImage& n : images) {
+    for (const NamedImage& n : ImageSet::paintAll()) {
         const std::string path = dir_ + "/image/" + n.file;
         if (!BmpFile::write(path, n.image)) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());

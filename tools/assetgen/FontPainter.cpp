@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "GlyphInk.h"
+#include "LargeGlyphs.h"
 #include "SmallGlyphs.h"
 
 namespace {
@@ -10,11 +11,18 @@ constexpr int kFirst = 32;
 constexpr int kLast = 126;
 constexpr int kCells = kLast - kFirst + 1;
 
-Image smallFont(const InkStyle& style) {
+// The 8 x 8 fonts: the five-column glyph one pixel in from the left, inside
+// a dark rim that fills the column before and after it. Text drawn over
+// other text (the name-entry lines run over the dimmed score panel) then
+// covers what lies around its strokes, and the rims of neighbours meet in
+// the 6-pixel advance.
+Image smallFont(InkStyle style, Rgb rim) {
+    style.outline = true;
+    style.outlineColour = rim;
     Image image(kCells * 8, 8);
     for (int c = kFirst + 1; c <= kLast; ++c) {
         Canvas cell(image, (c - kFirst) * 8, 0, 8, 8);
-        GlyphInk::draw(cell, SmallGlyphs::glyph(c), 0, 0, style, 0, 6);
+        GlyphInk::draw(cell, SmallGlyphs::glyph(c), 1, 0, style, 0, 6);
     }
     return image;
 }
@@ -67,42 +75,36 @@ void drawTallSymbol(Canvas& cell, int code, const InkStyle& style) {
 
 }  // namespace
 
-std::optional<FontPainter> FontPainter::create() {
-    auto tall = PsfFont::load(kConsoleFont16);
-    if (!tall || tall->height() != 16) {
-        return std::nullopt;
-    }
-    return FontPainter(std::move(*tall));
-}
+namespace FontPainter {
 
-Image FontPainter::font() const {
+Image font() {
     InkStyle s;
     s.top = Rgb{255, 246, 200};
     s.bottom = Rgb{255, 186, 72};
     s.shadow = true;
-    s.shadowColour = Rgb{56, 28, 12};
-    return smallFont(s);
+    s.shadowColour = Rgb{44, 22, 10};
+    return smallFont(s, Rgb{22, 12, 8});
 }
 
-Image FontPainter::whiteFont() const {
+Image whiteFont() {
     InkStyle s;
     s.top = Rgb{255, 255, 255};
     s.bottom = Rgb{255, 255, 255};
     s.shadow = true;
-    s.shadowColour = Rgb{48, 48, 72};
-    return smallFont(s);
+    s.shadowColour = Rgb{34, 34, 52};
+    return smallFont(s, Rgb{16, 16, 28});
 }
 
-Image FontPainter::grayFont() const {
+Image grayFont() {
     InkStyle s;
     s.top = Rgb{150, 152, 164};
     s.bottom = Rgb{104, 106, 120};
     s.shadow = true;
     s.shadowColour = Rgb{24, 24, 32};
-    return smallFont(s);
+    return smallFont(s, Rgb{12, 12, 16});
 }
 
-Image FontPainter::fontEx() const {
+Image fontEx() {
     Image image(2 * 8, 8);
     Canvas cell(image, 8, 0, 8, 8);
     const Glyph crown = Glyph::fromRows({
@@ -125,7 +127,7 @@ Image FontPainter::fontEx() const {
     return image;
 }
 
-Image FontPainter::font16() const {
+Image font16() {
     Image image(kCells * 16, 16);
     InkStyle s;
     s.top = Rgb{220, 248, 255};
@@ -141,13 +143,12 @@ Image FontPainter::font16() const {
             drawTallSymbol(cell, c, symbol);
             continue;
         }
-        // Bold strokes: the console face is thin beside the game's other lettering.
-        GlyphInk::draw(cell, tall_.glyph(c).bold(), 0, 0, s, 3, 13);
+        GlyphInk::draw(cell, LargeGlyphs::glyph(c), 0, 0, s, 0, 13);
     }
     return image;
 }
 
-Image FontPainter::fontBig() const {
+Image fontBig() {
     Image image(kCells * 16, 16);
     InkStyle s;
     s.top = Rgb{255, 252, 214};
@@ -160,3 +161,5 @@ Image FontPainter::fontBig() const {
     }
     return image;
 }
+
+}  // namespace FontPainter

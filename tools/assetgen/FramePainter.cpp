@@ -77,34 +77,64 @@ void paintFrame(Image& image) {
     }
 }
 
+// Where the name entry draws over the closed shutter (shutter rows): the
+// name at screen y 120 and the wheel with its frame at 148 to 163 sit on a
+// smooth plate, away from the slats' stripes and the emblem.
+constexpr int kPlateTop = 72;
+constexpr int kPlateBottom = 131;
+
+Rgb slatTone(int x, int y) {
+    if (y < 6) {
+        // The leading edge: amber hazard stripes under a bright lip.
+        return y == 0 ? Palette::kSteelLight : (((x + y) / 4) % 2 == 0 ? Rgb{244, 176, 32} : Rgb{44, 38, 34});
+    }
+    const int k = (y - 6) % 10;
+    const Rgb top{150, 160, 186};
+    const Rgb low{64, 70, 96};
+    Rgb tone;
+    if (k == 0) {
+        tone = Rgb{196, 206, 226};
+    } else if (k == 9) {
+        tone = Rgb{26, 28, 42};
+    } else {
+        tone = Colour::mix(top, low, (k - 1) / 7.0);
+    }
+    // A soft vertical sheen across the plate.
+    const double sheen = 0.18 * std::exp(-std::pow((x - 34) / 14.0, 2));
+    return Colour::lighten(tone, sheen);
+}
+
+// The name plate: a dark recessed panel with a lit lower lip and a gold
+// rivet at each end of its rims.
+Rgb plateTone(int x, int y) {
+    if (y == kPlateTop) {
+        return Rgb{20, 22, 34};
+    }
+    if (y == kPlateBottom) {
+        return Rgb{170, 182, 206};
+    }
+    if (y == kPlateTop + 1 || y == kPlateBottom - 1) {
+        return Palette::kSteelDark;
+    }
+    const double t = static_cast<double>(y - kPlateTop) / (kPlateBottom - kPlateTop);
+    const double sheen = 0.05 * std::exp(-std::pow((x - 34) / 20.0, 2));
+    return Colour::lighten(Colour::mix(Rgb{50, 56, 80}, Rgb{42, 48, 70}, t), sheen);
+}
+
 void paintShutter(Image& image) {
     Canvas c(image, 96, 0, 96, 176);
     for (int y = 0; y < 176; ++y) {
         for (int x = 0; x < 96; ++x) {
-            Rgb tone;
-            if (y < 6) {
-                // The leading edge: amber hazard stripes under a bright lip.
-                tone = y == 0 ? Palette::kSteelLight
-                              : (((x + y) / 4) % 2 == 0 ? Rgb{244, 176, 32} : Rgb{44, 38, 34});
-            } else {
-                const int k = (y - 6) % 10;
-                const Rgb top{150, 160, 186};
-                const Rgb low{64, 70, 96};
-                if (k == 0) {
-                    tone = Rgb{196, 206, 226};
-                } else if (k == 9) {
-                    tone = Rgb{26, 28, 42};
-                } else {
-                    tone = Colour::mix(top, low, (k - 1) / 7.0);
-                }
-                // A soft vertical sheen across the plate.
-                const double sheen = 0.18 * std::exp(-std::pow((x - 34) / 14.0, 2));
-                tone = Colour::lighten(tone, sheen);
-            }
-            c.set(x, y, tone);
+            const bool plate = y >= kPlateTop && y <= kPlateBottom;
+            c.set(x, y, plate ? plateTone(x, y) : slatTone(x, y));
         }
     }
-    // The emblem: a gold hexagon ring around a cyan hexagon.
+    for (int x : {10, 84}) {
+        stud(c, x, kPlateTop + 2);
+        stud(c, x, kPlateBottom - 3);
+    }
+    // The emblem, on the slats below the plate: a gold hexagon ring around a
+    // cyan hexagon.
     auto hexagon = [](double cx, double cy, double r) {
         std::vector<Point> p;
         for (int i = 0; i < 6; ++i) {
@@ -113,12 +143,13 @@ void paintShutter(Image& image) {
         }
         return p;
     };
-    c.fillPolygon(hexagon(48, 92, 22), Rgb{120, 72, 16});
-    c.fillPolygon(hexagon(48, 92, 20), Palette::kGold);
-    c.fillPolygon(hexagon(48, 92, 16), Rgb{30, 34, 56});
-    c.fillPolygon(hexagon(48, 92, 12), Rgb{30, 140, 180});
-    c.fillPolygon(hexagon(47, 91, 9), Palette::kAccent);
-    c.fillPolygon(hexagon(45, 89, 4), Rgb{220, 250, 255});
+    const double cx = 48, cy = 151;
+    c.fillPolygon(hexagon(cx, cy, 14), Rgb{120, 72, 16});
+    c.fillPolygon(hexagon(cx, cy, 12.5), Palette::kGold);
+    c.fillPolygon(hexagon(cx, cy, 10), Rgb{30, 34, 56});
+    c.fillPolygon(hexagon(cx, cy, 7.5), Rgb{30, 140, 180});
+    c.fillPolygon(hexagon(cx - 0.5, cy - 0.5, 5.5), Palette::kAccent);
+    c.fillPolygon(hexagon(cx - 2, cy - 2, 2.5), Rgb{220, 250, 255});
     c.liftDark(Rgb{26, 28, 42});
 }
 

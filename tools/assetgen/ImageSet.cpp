@@ -30,28 +30,22 @@ const std::vector<Entry>& entries() {
 }
 
 std::vector<NamedImage> paintAll() {
-    auto fonts = FontPainter::create();
-    if (!fonts) {
-        std::fprintf(stderr, "assetgen: cannot read the console font %s (package console-setup-linux)\n",
-                     kConsoleFont16);
-        return {};
-    }
     std::vector<NamedImage> out;
     out.push_back({"rank.bmp", BadgePainter::ranks()});
     out.push_back({"blank.bmp", Image(320, 240, Palette::kBlank)});
-    out.push_back({"font.bmp", fonts->font()});
-    out.push_back({"font_ex.bmp", fonts->fontEx()});
+    out.push_back({"font.bmp", FontPainter::font()});
+    out.push_back({"font_ex.bmp", FontPainter::fontEx()});
     out.push_back({"blocks.bmp", BlocksPainter::paint()});
     out.push_back({"logo.bmp", BadgePainter::logo()});
     out.push_back({"title.bmp", ScreenPainter::title()});
     out.push_back({"words.bmp", WordsPainter::paint()});
     out.push_back({"frame.bmp", FramePainter::paint()});
-    out.push_back({"font_big.bmp", fonts->fontBig()});
-    out.push_back({"whitefont.bmp", fonts->whiteFont()});
-    out.push_back({"font_gray.bmp", fonts->grayFont()});
+    out.push_back({"font_big.bmp", FontPainter::fontBig()});
+    out.push_back({"whitefont.bmp", FontPainter::whiteFont()});
+    out.push_back({"font_gray.bmp", FontPainter::grayFont()});
     out.push_back({"logobg.bmp", ScreenPainter::optionBackground()});
     out.push_back({"scorebg.bmp", ScreenPainter::rankingBackground()});
-    out.push_back({"font16.bmp", fonts->font16()});
+    out.push_back({"font16.bmp", FontPainter::font16()});
     out.push_back({"multi.bmp", BadgePainter::multi()});
     for (int n = 0; n < 12; ++n) {
         char name[16];

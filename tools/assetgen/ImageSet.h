@@ -23,8 +23,7 @@ struct Entry {
 // All 28 files with the least size the game needs.
 const std::vector<Entry>& entries();
 
-// Paints every picture; empty when a font source is missing (the message
-// goes to standard error).
+// Paints every picture.
 std::vector<NamedImage> paintAll();
 
 }  // namespace ImageSet

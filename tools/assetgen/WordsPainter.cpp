@@ -52,32 +52,36 @@ void selector(Image& image, int frame) {
     const double pulse = 0.5 + 0.5 * std::cos(frame * 2 * M_PI / 10);
     const Rgb bright = Colour::mix(Palette::kAccent, Rgb{255, 255, 255}, pulse * 0.7);
     const Rgb deep{16, 70, 110};
-    // Brackets at both ends, outside the item's 80 px.
+    // Everything stays in the 8 px at either end: the middle 80 px lie over
+    // the highlighted item and are left black, so nothing crosses its word.
+    // A glint runs down the left bracket and up the right one.
+    const double glint = frame * 16.0 / 10;
+    auto glinted = [&](Rgb base, int j, double at) {
+        const double d = std::abs(j - at);
+        return d < 3 ? Colour::mix(base, Rgb{255, 255, 255}, 0.9 * (1 - d / 3)) : base;
+    };
+    // The arrow tips lean one pixel towards the item in the second half of
+    // the cycle.
+    const int lean = frame < 5 ? 0 : 1;
     for (int side = 0; side < 2; ++side) {
         const int x0 = side == 0 ? 1 : 89;
         const int lip = side == 0 ? 1 : -1;
+        const double at = side == 0 ? glint : 15 - glint;
         for (int j = 0; j < 16; ++j) {
-            c.set(x0 + (side == 0 ? 0 : 5), j, deep);
-            c.set(x0 + (side == 0 ? 1 : 4), j, bright);
+            c.set(x0 + (side == 0 ? 0 : 5), j, glinted(deep, j, at));
+            c.set(x0 + (side == 0 ? 1 : 4), j, glinted(bright, j, at));
         }
         for (int i = 0; i < 5; ++i) {
-            c.set(x0 + (side == 0 ? 1 + i : 4 - i), 0, bright);
-            c.set(x0 + (side == 0 ? 1 + i : 4 - i), 15, bright);
+            c.set(x0 + (side == 0 ? 1 + i : 4 - i), 0, glinted(bright, 0, at));
+            c.set(x0 + (side == 0 ? 1 + i : 4 - i), 15, glinted(bright, 15, at));
         }
         // An arrow tip pointing at the item.
-        const int tip = side == 0 ? x0 + 3 : x0 + 2;
+        const int tip = (side == 0 ? x0 + 3 : x0 + 2) + lean * lip;
         for (int k = 0; k < 3; ++k) {
             for (int j = 8 - 3 + k; j <= 7 + 3 - k; ++j) {
                 c.set(tip + k * lip, j, k == 2 ? Rgb{255, 255, 255} : bright);
             }
         }
-    }
-    // A glint running along the top and bottom edges of the item.
-    const int gx = 8 + frame * 8;
-    for (int d = -3; d <= 3; ++d) {
-        const double a = 1.0 - std::abs(d) / 4.0;
-        c.set(gx + d, 0, Colour::scale(bright, a));
-        c.set(95 - (gx + d), 15, Colour::scale(bright, a));
     }
 }
 
