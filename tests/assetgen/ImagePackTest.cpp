@@ -2,9 +2,11 @@
 // the traps of colour-key drawing (black is transparent everywhere).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BlocksPainter.h"
 #include "BmpFile.h"
@@ -108,14 +110,23 @@ TEST_F(ImagePack, WellFrameIsOpenInsideAndClosedAround) {
 }
 
 TEST_F(ImagePack, SelectorLeavesTheHighlightedItemVisible) {
-    // Drawn over the highlighted menu item: its middle 80 px stay black but
-    // for a glint on the top and bottom edges.
+    // Drawn over the highlighted menu item: its middle 80 px stay black in
+    // every row, so no glint runs across the item's word; the animation
+    // lives in the brackets.
     const Image& words = image("words.bmp");
+    int changes = 0;
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(blackCount(words, 160 + 8, 16 * k + 1, 80, 14), 80 * 14) << "selector frame " << k;
+        EXPECT_EQ(blackCount(words, 160 + 8, 16 * k, 80, 16), 80 * 16) << "selector frame " << k;
         EXPECT_LT(blackCount(words, 160, 16 * k, 8, 16), 8 * 16)
             << "selector frame " << k << " shows its bracket";
+        for (int j = 0; j < 16; ++j) {
+            for (int i = 0; i < 96; ++i) {
+                changes +=
+                    words.get(160 + i, 16 * k + j) != words.get(160 + i, 16 * ((k + 1) % 10) + j) ? 1 : 0;
+            }
+        }
     }
+    EXPECT_GT(changes, 0) << "the selector still moves";
 }
 
 TEST_F(ImagePack, EmptyCellIsAlmostWhollyTransparent) {
@@ -223,4 +234,133 @@ TEST_F(ImagePack, WideFontsKeepTheirInkWithinTheTightestSpacing) {
     // The frame glyph around the wheel's centre leaves its inner 8 x 8 clear.
     EXPECT_EQ(blackCount(f16, ('}' - 32) * 16 + 4, 4, 8, 8), 64);
     EXPECT_LT(blackCount(f16, ('}' - 32) * 16, 0, 16, 16), 16 * 16 - 64) << "the ring itself is drawn";
+}
+
+namespace {
+
+// A pixel of a 16 x 16 letter's stroke, not of its dark drop shadow.
+bool isStroke(const Rgb& c) { return std::max({c.r, c.g, c.b}) >= 96; }
+
+// A text of the 16 x 16 font as the game draws it: glyphs `advance` pixels
+// apart, each over the last, black skipped. For every column, whether a
+// stroke shows there.
+std::vector<bool> strokeColumns(const Image& font, const std::string& text, int advance) {
+    Image strip(advance * static_cast<int>(text.size()) + 16, 16);
+    for (size_t k = 0; k < text.size(); ++k) {
+        strip.blit(font, (static_cast<unsigned char>(text[k]) - 32) * 16, 0, 16, 16,
+                   advance * static_cast<int>(k), 0, true);
+    }
+    std::vector<bool> columns(static_cast<size_t>(strip.width()), false);
+    for (int x = 0; x < strip.width(); ++x) {
+        for (int y = 0; y < 16; ++y) {
+            columns[static_cast<size_t>(x)] = columns[static_cast<size_t>(x)] || isStroke(strip.get(x, y));
+        }
+    }
+    return columns;
+}
+
+// The widths of the stroke-free gaps between runs of stroked columns.
+std::vector<int> gapsBetweenRuns(const std::vector<bool>& columns) {
+    std::vector<int> gaps;
+    int lastRunEnd = -1;
+    for (size_t x = 0; x < columns.size(); ++x) {
+        const bool startsRun = columns[x] && (x == 0 || !columns[x - 1]);
+        if (startsRun && lastRunEnd >= 0) {
+            gaps.push_back(static_cast<int>(x) - lastRunEnd);
+        }
+        if (!columns[x] && x > 0 && columns[x - 1]) {
+            lastRunEnd = static_cast<int>(x);
+        }
+    }
+    return gaps;
+}
+
+}  // namespace
+
+TEST_F(ImagePack, BigFontTextsReadAsWords) {
+    const Image& f16 = image("font16.bmp");
+    // The font's words with the spacing the game draws them at (advance
+    // 16 + spacing), and names, which may hold any letters, at 14.
+    struct Text {
+        const char* text;
+        int advance;
+    };
+    const Text kTexts[] = {
+        {"Score", 14},
+        {"Ranking", 14},
+        {"EASY", 14},
+        {"NORMAL", 14},
+        {"MASTER", 14},
+        {"DEATH", 14},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 14},
+        {"abcdefghijklmnopqrstuvwxyz", 14},
+        {"0123456789", 14},
+        {"Name", 12},
+        {"Time", 12},
+        {"Score", 10},
+        {"Level", 10},
+        {"0123456789", 10},
+        {"12:34:56", 10},
+    };
+    double gapSum = 0;
+    int gapCount = 0;
+    for (const Text& t : kTexts) {
+        SCOPED_TRACE(std::string(t.text) + " at " + std::to_string(t.advance));
+        const std::vector<int> gaps = gapsBetweenRuns(strokeColumns(f16, t.text, t.advance));
+        // Every letter stands apart from its neighbours: one run each.
+        EXPECT_EQ(gaps.size() + 1, std::string(t.text).size());
+        if (t.advance == 14) {
+            for (int g : gaps) {
+                gapSum += g;
+                ++gapCount;
+            }
+        }
+    }
+    // Fourteen pixels apart the letters fill their cells: the words read as
+    // words, not as letters spelt out one by one.
+    ASSERT_GT(gapCount, 0);
+    EXPECT_LE(gapSum / gapCount, 3.5) << "mean gap between letters 14 px apart";
+    // A name may put any two characters side by side.
+    for (int c = 33; c <= 122; ++c) {
+        const std::vector<bool> columns = strokeColumns(f16, std::string(1, static_cast<char>(c)), 16);
+        EXPECT_FALSE(columns[13]) << "'" << static_cast<char>(c) << "' reaches its neighbour 14 px on";
+    }
+}
+
+TEST_F(ImagePack, ShutterIsCalmUnderTheNameEntry) {
+    // The closed shutter lies at (112, 40). The name entry draws the name at
+    // (136, 120) and the wheel with its frame at y 148 to 163 across the
+    // well: on the shutter's inside (x 8 to 87), rows 80 to 95 and 108 to
+    // 123. Both sit on an even surface: no emblem edge, no slat stripes.
+    const Image& frame = image("frame.bmp");
+    for (int top : {80, 108}) {
+        int lo = 255, hi = 0;
+        for (int y = top; y < top + 16; ++y) {
+            for (int x = 96 + 8; x < 96 + 88; ++x) {
+                const Rgb c = frame.get(x, y);
+                const int light = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+                lo = std::min(lo, light);
+                hi = std::max(hi, light);
+            }
+        }
+        EXPECT_LE(hi - lo, 24) << "shutter rows " << top << " to " << top + 15;
+    }
+}
+
+TEST_F(ImagePack, BigAtSignKeepsItsInnerLoopApart) {
+    // '@' reads as '@' and not as 'e' when its inner loop stands free of the
+    // ring around it: some row crosses three separate strokes.
+    const Image& f16 = image("font16.bmp");
+    int most = 0;
+    for (int y = 0; y < 16; ++y) {
+        int strokes = 0;
+        bool inStroke = false;
+        for (int x = 0; x < 16; ++x) {
+            const bool stroke = isStroke(f16.get(('@' - 32) * 16 + x, y));
+            strokes += stroke && !inStroke ? 1 : 0;
+            inStroke = stroke;
+        }
+        most = std::max(most, strokes);
+    }
+    EXPECT_GE(most, 3);
 }

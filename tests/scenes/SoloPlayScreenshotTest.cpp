@@ -5,6 +5,7 @@
 // prompt and the message of a cleared game. Skipped when the runtime folder's images have not been made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,6 +42,43 @@ double rowLight(int y) {
         sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
     }
     return sum / 100;
+}
+
+// The brightest channel of the presented pixel (x, y).
+int peak(int x, int y) {
+    const std::uint32_t p = kit::headless::presentedFrame()[static_cast<std::size_t>(y * 320 + x)];
+    return std::max(
+        {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
+}
+
+// Inside a rectangle: the strokes of text drawn in full (brightest channel
+// 160 and up), and how many of them touch a stroke of text dimmed under the
+// message band (60 to 159: the panel's gold lettering at a quarter of its
+// light). Where they touch, the two texts run into one another.
+struct Crossing {
+    int strokes = 0;
+    int touching = 0;
+};
+
+Crossing textOverDimmedText(int x0, int y0, int x1, int y1) {
+    Crossing c;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (peak(x, y) < 160) {
+                continue;
+            }
+            bool dimmed = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int q = peak(std::clamp(x + dx, 0, 319), std::clamp(y + dy, 0, 239));
+                    dimmed = dimmed || (q >= 60 && q < 160);
+                }
+            }
+            c.strokes += 1;
+            c.touching += dimmed ? 1 : 0;
+        }
+    }
+    return c;
 }
 
 void prepareRankings() { test::writeFile("Data/masterscore.dat", SoloGameHarness::rankingText(5000, 1000)); }
@@ -85,6 +123,12 @@ TEST(SoloPlayScreenshots, MenuCountdownPlayMessageNameEntryContinue) {
     game.frames(3);
     savePresented("solo-name-entry");
     EXPECT_STREQ(game.solo()->name, "AB ");
+    // "Please input your name." (y 88) runs onto the score panel (x 212 on),
+    // whose lines lie dimmed under the band: each letter keeps a dark rim
+    // that hides the panel's letters around its strokes.
+    const Crossing lines = textOverDimmedText(212, 86, 319, 109);
+    EXPECT_GT(lines.strokes, 0) << "the line reaches the panel";
+    EXPECT_EQ(lines.touching, 0);
     // The band has grown to 96 rows, 80 to 175.
     EXPECT_LT(rowLight(110), 0.6 * rowLight(70));
     EXPECT_LT(rowLight(170), 0.6 * rowLight(185));
