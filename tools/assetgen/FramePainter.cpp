@@ -99,7 +99,7 @@ Rgb slatTone(int x, int y) {
     } else {
         tone = Colour::mix(top, low, (k - 1) / 7.0);
     }
-    // A soft vertical sheen across the plate.
+    // A soft vertical sheen across the slats.
     const double sheen = 0.18 * std::exp(-std::pow((x - 34) / 14.0, 2));
     return Colour::lighten(tone, sheen);
 }
