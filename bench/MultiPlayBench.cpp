@@ -48,7 +48,7 @@ void BM_FourPlayerMatchFrame(benchmark::State& state) {
         }
         pressButton1(app, true);
         pressButton1(app, false);
-        auto* scene = static_cast<MultiPlay*>(app.currentMode);
+        auto* scene = static_cast<MultiPlay*>(app.currentMode.get());
         while (scene->state != 4) {
             app.runFrame();
         }

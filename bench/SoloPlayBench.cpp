@@ -33,7 +33,7 @@ void BM_SoloPlayFrame(benchmark::State& state) {
         loadSounds();
         app.sceneRequest = static_cast<int>(SceneId::SoloPlay);
         app.runFrame();
-        auto* solo = static_cast<SoloPlay*>(app.currentMode);
+        auto* solo = static_cast<SoloPlay*>(app.currentMode.get());
         while (solo->state != SoloPlay::ModeMenu) {
             app.runFrame();
         }

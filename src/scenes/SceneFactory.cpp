@@ -11,11 +11,11 @@
 
 namespace {
 
-using Maker = Mode* (*)();
+using Maker = std::unique_ptr<Mode> (*)();
 
 template <class Scene>
-Mode* make() {
-    return new Scene();
+std::unique_ptr<Mode> make() {
+    return std::make_unique<Scene>();
 }
 
 // One entry per SceneId.
@@ -25,9 +25,9 @@ constexpr Maker kMakers[6] = {
 
 }  // namespace
 
-Mode* createScene(int sceneId) {
+std::unique_ptr<Mode> createScene(int sceneId) {
     if (sceneId < 0 || sceneId >= 6) {
-        return new Mode();
+        return std::make_unique<Mode>();
     }
     return kMakers[sceneId]();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-class Mode;
+#include <memory>
 
-// Creates the scene of a SceneId (0 Logo .. 5 MultiPlay) with new.
-Mode* createScene(int sceneId);
+#include "shell/Mode.h"
+
+// Creates the scene of a SceneId (0 Logo .. 5 MultiPlay); any other number
+// gives the base Mode.
+std::unique_ptr<Mode> createScene(int sceneId);

@@ -50,14 +50,13 @@ int readWindowValue(const char* key) {
 }  // namespace
 
 Application::Application(SceneMaker makeScene)
-    : graphics(), currentMode(nullptr), input(), images{}, sceneRequest(0), currentScene(-1),
-      makeScene_(makeScene) {
+    : graphics(), currentMode(), input(), images{}, sceneRequest(0), currentScene(-1), makeScene_(makeScene) {
     for (int& handle : images) {
         handle = -1;
     }
     sceneRequest = static_cast<int>(SceneId::Logo);
     currentScene = -1;
-    currentMode = new Mode();
+    currentMode = std::make_unique<Mode>();
     currentMode->init(&sceneRequest, &graphics, images, &input);
     graphics.init(windowFullScreen, windowZoom, 320, 240);
     for (const ImageFile& file : kImageFiles) {
@@ -67,7 +66,8 @@ Application::Application(SceneMaker makeScene)
     graphics.endFrame();
 }
 
-Application::~Application() { delete currentMode; }
+// The scene goes first, before the input and the drawing object it points at.
+Application::~Application() { currentMode.reset(); }
 
 void Application::runFrame() {
     graphics.beginFrame(1);
@@ -81,10 +81,13 @@ void Application::runFrame() {
 }
 
 void Application::switchScene() {
-    delete currentMode;
-    currentMode = makeScene_ != nullptr ? makeScene_(sceneRequest) : nullptr;
+    // The old scene is destroyed before the new one is created.
+    currentMode.reset();
+    if (makeScene_ != nullptr) {
+        currentMode = makeScene_(sceneRequest);
+    }
     if (currentMode == nullptr) {
-        currentMode = new Mode();
+        currentMode = std::make_unique<Mode>();
     }
     currentMode->init(&sceneRequest, &graphics, images, &input);
 }
@@ -99,6 +102,7 @@ int runGame(SceneMaker makeScene) {
     kit::waitMilliseconds(250);
     int exitCode = 0;
     {
+        // gctrl: the entry point's name for the one application object.
         Application gctrl(makeScene);
         if (!kit::isStarted()) {
             // The kit could not start (no display, or another copy runs); the

@@ -2,15 +2,16 @@
 // the image table and the running scene, and runs one frame at a time.
 #pragma once
 
+#include <memory>
+
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/Input.h"
-
-class Mode;
+#include "shell/Mode.h"
 
 // Creates the scene of a SceneId. The entry point hands the scenes' own
 // factory to the Application; without one every number creates the base Mode.
-using SceneMaker = Mode* (*)(int sceneId);
+using SceneMaker = std::unique_ptr<Mode> (*)(int sceneId);
 
 // The two window settings as the entry point read them.
 extern bool windowFullScreen;
@@ -27,7 +28,8 @@ public:
     void switchScene();
 
     Graphics graphics;
-    Mode* currentMode;
+    // The running scene; a scene is destroyed through this Mode pointer.
+    std::unique_ptr<Mode> currentMode;
     Input input;
     int images[kImageTableSize];
     int sceneRequest;
@@ -44,7 +46,9 @@ void readWindowSettings();
 // exit code.
 int runGame(SceneMaker makeScene);
 
-// Resizes a window so that its client area gets the new size; nothing calls it.
+// Resizes a window so that its client area gets the new size. Part of the
+// game's design, kept though nothing calls it.
 int resizeWindowForClient(void* window, int clientWidth, int clientHeight, int newWidth, int newHeight);
-// Calls counted per second of the tick count; nothing calls it.
+// Calls counted per second of the tick count. Part of the game's design, kept
+// though nothing calls it.
 int countFramesPerSecond();

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -448,9 +449,9 @@ TEST_P(DamagedGame, EveryTextFileDamagedAtOnceAndTheGameGoesOn) {
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 3, 2, 4, 5, 1}));
     // The data files are read by the play scenes only.
-    Mode* solo = createScene(4);
-    bool playScenesBuilt = typeid(*solo) != typeid(Mode);
-    delete solo;
+    const std::unique_ptr<Mode> solo = createScene(4);
+    const Mode& soloScene = *solo;
+    bool playScenesBuilt = typeid(soloScene) != typeid(Mode);
     for (const TextFile& file : kTextFiles) {
         if (file.reader == Reader::GameData && !playScenesBuilt) {
             continue;

@@ -80,7 +80,7 @@ public:
     MultiMatchDriver& operator=(const MultiMatchDriver&) = delete;
 
     Application& app() { return *app_; }
-    MultiPlay& scene() { return *static_cast<MultiPlay*>(app_->currentMode); }
+    MultiPlay& scene() { return *static_cast<MultiPlay*>(app_->currentMode.get()); }
     PlayerSlot& seat(int i) { return scene().seats[i]; }
     bool inMultiPlay() const { return app_->currentScene == static_cast<int>(SceneId::MultiPlay); }
     int matchState() { return scene().state; }

@@ -42,7 +42,7 @@ public:
     int request() const { return app_->sceneRequest; }
     template <class Scene>
     Scene* scene() {
-        return dynamic_cast<Scene*>(app_->currentMode);
+        return dynamic_cast<Scene*>(app_->currentMode.get());
     }
 
     // The presented picture's pixel as 0xRRGGBB (0 outside the screen).

@@ -197,7 +197,7 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
 
     for (long frame = 0; frame < frames; ++frame) {
         const Visit& v = visits[visit % visits.size()];
-        Mode* scene = app.currentMode;
+        Mode* scene = app.currentMode.get();
         const int sceneId = app.currentScene;
         kit::headless::releaseAllKeys();
         bot.randomPads(false);

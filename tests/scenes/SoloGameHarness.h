@@ -86,7 +86,7 @@ public:
         if (app_->currentScene != static_cast<int>(SceneId::SoloPlay)) {
             return nullptr;
         }
-        return dynamic_cast<SoloPlay*>(app_->currentMode);
+        return dynamic_cast<SoloPlay*>(app_->currentMode.get());
     }
 
     static void key(int code, bool down) { kit::headless::setKey(code, down); }

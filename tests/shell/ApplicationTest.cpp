@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     int id;
 };
 
-Mode* makeRecordingScene(int sceneId) { return new RecordingScene(sceneId); }
+std::unique_ptr<Mode> makeRecordingScene(int sceneId) { return std::make_unique<RecordingScene>(sceneId); }
 
 class FrameLoop : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -292,7 +293,7 @@ public:
     }
 };
 
-Mode* makeCursorScene(int) { return new CursorScene(); }
+std::unique_ptr<Mode> makeCursorScene(int) { return std::make_unique<CursorScene>(); }
 
 // The tables are filled after "Now Loading..." has been presented and before
 // the first frame of the loop.
