@@ -34,7 +34,7 @@ void BM_SoloPlayFrame(benchmark::State& state) {
         app.sceneRequest = static_cast<int>(SceneId::SoloPlay);
         app.runFrame();
         auto* solo = static_cast<SoloPlay*>(app.currentMode.get());
-        while (solo->state != SoloPlay::ModeMenu) {
+        while (solo->state != SoloPlay::DifficultyMenu) {
             app.runFrame();
         }
         frameWithButton1(app, true);

@@ -30,23 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    int mode = data[0] % kRankingModes;
-    for (int m = 0; m < kRankingModes; ++m) {
+    int difficulty = data[0] % kDifficulties;
+    for (int m = 0; m < kDifficulties; ++m) {
         fuzz::removeFile(rankingFilePath(m));
     }
-    fuzz::writeInput(rankingFilePath(mode), data + 1, size - 1);
+    fuzz::writeInput(rankingFilePath(difficulty), data + 1, size - 1);
     ScoreTable table;
     checkSound(table);
 
-    int place = table.findRank(size > 1 ? static_cast<int>(data[1]) * 1000 : 5, mode);
+    int place = table.findRank(size > 1 ? static_cast<int>(data[1]) * 1000 : 5, difficulty);
     if (place >= 0) {
-        table.insert(place, mode, size > 1 ? data[1] * 1000 : 5, 123, 4567, "A B");
+        table.insert(place, difficulty, size > 1 ? data[1] * 1000 : 5, 123, 4567, "A B");
     } else {
-        table.insert(kRankingPlaces - 1, (mode + 1) % kRankingModes, -7, 1, 2, "Z");
+        table.insert(kRankingPlaces - 1, (difficulty + 1) % kDifficulties, -7, 1, 2, "Z");
     }
     ScoreTable again;
     checkSound(again);
-    for (int m = 0; m < kRankingModes; ++m) {
+    for (int m = 0; m < kDifficulties; ++m) {
         for (int p = 0; p < kRankingPlaces; ++p) {
             const ScoreEntry& a = table.entries[m][p];
             const ScoreEntry& b = again.entries[m][p];

@@ -219,7 +219,7 @@ int QuorvelCtrl::stepLanded(int player) {
 
 int QuorvelCtrl::stepLocked() {
     playSe(SeId::Fix);
-    flags |= 1;
+    flags |= kLockFlash;
     lockedFlag = 1;
     linesCleared = checkLines();
     if (linesCleared != 0) {

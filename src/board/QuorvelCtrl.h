@@ -17,6 +17,9 @@ class Input;
 class QuorvelCtrl {
 public:
     enum State : int { Spawn = 0, Falling = 1, Landed = 2, Locked = 3, Collapse = 4 };
+    // The bit of flags that the lock sets and drawBoard clears once it has
+    // drawn the lock flash.
+    static constexpr int kLockFlash = 1;
 
     QuorvelCtrl();
 
@@ -54,7 +57,7 @@ public:
 
     ParticleBurst bursts[4];
     int wait;
-    // Bit 0: the lock flash is pending.
+    // Only the kLockFlash bit is used.
     int flags;
     int lockCounter;
     LineStack lineStack;

@@ -97,12 +97,12 @@ void QuorvelCtrl::drawBoard(const BoardPos* pos) {
     }
 
     // 7. The lock flash, shown once.
-    if ((flags & 1) != 0) {
+    if ((flags & kLockFlash) != 0) {
         for (int k = 0; k < 4; ++k) {
             graphics->setSourceRect(104, 24, 8, 8);
             opaque(blocks, at(pieceX(k)), at(pieceY(k)));
         }
-        flags &= ~1;
+        flags &= ~kLockFlash;
     }
 
     // 8. The shadow: where a hard drop from here would put the piece.

@@ -23,7 +23,7 @@ Logo::Logo() = default;
 void Logo::update() {
     int image = images[img(ImageId::Logo)];
     switch (state) {
-        case 0:  // fade-in while sliding down, counter 0..64
+        case FadeIn:  // counter 0..64
             if (counter == 0) {
                 y = 64.0f;
             }
@@ -32,22 +32,22 @@ void Logo::update() {
             // Computed in double from the stored float, stored back as a float.
             y = static_cast<float>((15.0 * static_cast<double>(y) + 96.0) / 16.0);
             if (counter >= 64) {
-                state = 1;
+                state = Hold;
                 counter = 0;
             }
             break;
-        case 1:  // hold, counter 1..64
+        case Hold:  // counter 1..64
             // No blend is set here: the additive mode of the fade-in still holds.
             drawLogo(graphics, image, static_cast<float>(kLogoY), 255);
             if (counter >= 64) {
-                state = 2;
+                state = FadeOut;
                 counter = 0;
             } else if (input->get(0, InputKind::Held) != 0) {
-                state = 2;
+                state = FadeOut;
                 counter = 0;
             }
             break;
-        case 2:  // fade-out, counter 1..64 (the last frame adds -1: no logo)
+        case FadeOut:  // counter 1..64 (the last frame adds -1: no logo)
             graphics->setBlend(kBlendAdditive);
             drawLogo(graphics, image, static_cast<float>(kLogoY), 255 - 4 * counter);
             if (counter >= 64) {

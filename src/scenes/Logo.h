@@ -7,10 +7,17 @@
 
 class Logo : public Mode {
 public:
+    // The states of Mode::state.
+    enum State : int {
+        FadeIn = 0,  // slides down while it brightens
+        Hold = 1,
+        FadeOut = 2,
+    };
+
     Logo();
     void update() override;
 
-    // Vertical position of the logo while it slides in (state 0); set on the
-    // scene's first frame.
+    // Vertical position of the logo while it fades in; set on the scene's
+    // first frame.
     float y = 0.0f;
 };

@@ -13,7 +13,9 @@ namespace {
 // Every well plays the speed records of the second difficulty.
 constexpr int kSpeedTable = 1;
 constexpr int kLastLevelIndex = 9;
-constexpr int kEntryFrames = 900;
+// The entry counts down from 9, one step per this many frames; on frame
+// 900 it would pass 0, which ends the entry.
+constexpr int kFramesPerCount = 90;
 constexpr int kCountdownFrames = 120;
 constexpr int kResultFrames = 240;
 constexpr int kFadeFrames = 32;
@@ -131,7 +133,7 @@ void MultiPlay::fadeIn() {
 
 void MultiPlay::entry() {
     runSeats();
-    int shown = 9 - counter / 90;
+    int shown = 9 - counter / kFramesPerCount;
     if (countSeats(SeatState::Ready) == 0) {
         shown = -1;
     }

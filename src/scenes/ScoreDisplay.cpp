@@ -13,7 +13,6 @@ constexpr int kRows = 5;
 constexpr ScoreDisplay::RowPos kStartPos[kRows] = {
     {-210, -150}, {220, -140}, {-230, -130}, {240, -120}, {-250, -110},
 };
-constexpr const char* kModeNames[kRankingModes] = {"EASY", "NORMAL", "MASTER", "DEATH"};
 constexpr int kBlendAlpha = 1;
 
 // The slide-in step by the row's x. The two sides differ on purpose between
@@ -57,7 +56,7 @@ int slideOutStep(int x) {
 }  // namespace
 
 ScoreDisplay::ScoreDisplay()
-    : Mode(), fade(0), exitRequested(0), rowPos{}, table(), mode(0), modeName(kModeNames[0]) {
+    : Mode(), fade(0), exitRequested(0), rowPos{}, table(), mode(0), modeName(modeNames[0]) {
     resetRows();
     currentRow = 0;
     speed = 0;
@@ -92,7 +91,7 @@ void ScoreDisplay::update() {
         // At exactly 3000 the name and mode stay those of "MASTER".
         if (counter <= 2999 || counter > 3000) {
             mode = counter <= 2999 ? counter / 1000 : 3;
-            modeName = kModeNames[mode];
+            modeName = modeNames[mode];
         }
         if (counter % 1000 == 0) {
             page = 0;

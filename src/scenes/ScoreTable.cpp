@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kRankingFiles[kRankingModes] = {
+constexpr const char* kRankingFiles[kDifficulties] = {
     "./Data/easyscore.dat",
     "./Data/normalscore.dat",
     "./Data/masterscore.dat",
@@ -244,36 +244,36 @@ std::string rankingText(const ScoreEntry (&places)[kRankingPlaces]) {
 
 }  // namespace
 
-const char* rankingFilePath(int mode) {
-    return mode >= 0 && mode < kRankingModes ? kRankingFiles[mode] : nullptr;
+const char* rankingFilePath(int difficulty) {
+    return difficulty >= 0 && difficulty < kDifficulties ? kRankingFiles[difficulty] : nullptr;
 }
 
 ScoreTable::ScoreTable() {
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        readRankingFile(kRankingFiles[mode], entries[mode]);
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        readRankingFile(kRankingFiles[difficulty], entries[difficulty]);
     }
 }
 
-int ScoreTable::findRank(int score, int mode) {
-    if (mode < 0 || mode >= kRankingModes) {
+int ScoreTable::findRank(int score, int difficulty) {
+    if (difficulty < 0 || difficulty >= kDifficulties) {
         return -1;
     }
     for (int place = 0; place < kRankingPlaces; ++place) {
-        if (entries[mode][place].score < score) {
+        if (entries[difficulty][place].score < score) {
             return place;
         }
     }
     return -1;
 }
 
-void ScoreTable::insert(int position, int mode, int score, int level, int time, const char* name) {
-    if (mode < 0 || mode >= kRankingModes || position < 0 || position >= kRankingPlaces) {
+void ScoreTable::insert(int position, int difficulty, int score, int level, int time, const char* name) {
+    if (difficulty < 0 || difficulty >= kDifficulties || position < 0 || position >= kRankingPlaces) {
         return;
     }
     for (int place = kRankingPlaces - 2; place >= position; --place) {
-        entries[mode][place + 1] = entries[mode][place];
+        entries[difficulty][place + 1] = entries[difficulty][place];
     }
-    ScoreEntry& entry = entries[mode][position];
+    ScoreEntry& entry = entries[difficulty][position];
     entry.score = score;
     entry.time = time;
     entry.level = level;
@@ -285,7 +285,7 @@ void ScoreTable::insert(int position, int mode, int score, int level, int time, 
     }
     copyName(entry.name, name, length);
 
-    for (int m = 0; m < kRankingModes; ++m) {
+    for (int m = 0; m < kDifficulties; ++m) {
         // Each file is replaced whole through a temporary file: a crash or a
         // full disk leaves the rankings stored before.
         if (!kit::writeFileAtomically(kRankingFiles[m], rankingText(entries[m]))) {

@@ -2,10 +2,14 @@
 // from and written to one file per difficulty under "./Data".
 #pragma once
 
+#include "board/GameData.h"
 #include "scenes/ScoreEntry.h"
 
-constexpr int kRankingModes = 4;
 constexpr int kRankingPlaces = 10;
+
+// The difficulties' names, by difficulty 0..3, on the solo display and the
+// rankings.
+inline constexpr const char* modeNames[kDifficulties] = {"EASY", "NORMAL", "MASTER", "DEATH"};
 
 class ScoreTable {
 public:
@@ -13,16 +17,16 @@ public:
     ScoreTable();
 
     // The place (0..9) a new result with this score would take in the
-    // ranking of mode, or -1. An equal score never passes an entry.
-    int findRank(int score, int mode);
-    // Stores a result at position of the ranking of mode (the entries from
-    // there down move one place, the last one is lost) and rewrites all four
-    // files. Mind the order: level comes before time here, while the entry
-    // and the file line hold time before level.
-    void insert(int position, int mode, int score, int level, int time, const char* name);
+    // ranking of the difficulty, or -1. An equal score never passes an entry.
+    int findRank(int score, int difficulty);
+    // Stores a result at position of the ranking of the difficulty (the
+    // entries from there down move one place, the last one is lost) and
+    // rewrites all four files. Mind the order: level comes before time here,
+    // while the entry and the file line hold time before level.
+    void insert(int position, int difficulty, int score, int level, int time, const char* name);
 
-    ScoreEntry entries[kRankingModes][kRankingPlaces];
+    ScoreEntry entries[kDifficulties][kRankingPlaces];
 };
 
 // The ranking file of a difficulty (0 "EASY" .. 3 "DEATH").
-const char* rankingFilePath(int mode);
+const char* rankingFilePath(int difficulty);

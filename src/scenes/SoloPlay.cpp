@@ -78,10 +78,10 @@ void SoloPlay::update() {
             break;
         case NewGame:
             runNewGame();
-            runModeMenu();
+            runDifficultyMenu();
             break;
-        case ModeMenu:
-            runModeMenu();
+        case DifficultyMenu:
+            runDifficultyMenu();
             break;
         case Countdown:
             runCountdown();
@@ -134,7 +134,7 @@ void SoloPlay::runNewGame() {
     playBgm(BgmId::ModeSelect);
     // The next piece shown in the menu was drawn before this seeding.
     kit::srand(kit::tickCount());
-    state = ModeMenu;
+    state = DifficultyMenu;
     score = 0;
     grade = 0;
     comboTimer = 0;
@@ -150,7 +150,7 @@ void SoloPlay::runNewGame() {
     mode = -1;
 }
 
-void SoloPlay::runModeMenu() {
+void SoloPlay::runDifficultyMenu() {
     fade.draw(graphics);
     ctrl.drawFrame(&boardPos, 255, true);
     drawHud();

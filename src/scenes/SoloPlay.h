@@ -12,8 +12,6 @@
 #include "shell/ImageId.h"
 #include "shell/Mode.h"
 
-// Difficulty names of the solo display, by mode 0..3.
-inline constexpr const char* modeNames[4] = {"EASY", "NORMAL", "MASTER", "DEATH"};
 // Grade names of the name-entry line, by grade 0..7.
 inline constexpr const char* gradeNames[8] = {"F", "E", "D", "C", "B", "A", "S", "SS"};
 // Ranking places of the name-entry line, by place 0..9.
@@ -27,7 +25,7 @@ public:
         Start = 0,
         Intro = 1,
         NewGame = 2,
-        ModeMenu = 3,
+        DifficultyMenu = 3,
         Countdown = 4,
         Play = 5,
         Shutter = 6,
@@ -42,8 +40,8 @@ public:
 
     void update() override;
 
-    // One frame of the difficulty menu: the chosen mode 0..3 on the frame of
-    // the choice, else -1.
+    // One frame of the difficulty menu: the chosen difficulty 0..3 on the
+    // frame of the choice, else -1.
     int updateModeMenu();
     // The scoring of one play frame: time, the lock handshake with the well,
     // level, points, combo, grade and the changes at each hundred levels.
@@ -65,6 +63,7 @@ public:
     int menuCursor = 0;
     float anim = 0.0f;
     BgFade fade;
+    // The difficulty: 0 "EASY" .. 3 "DEATH"; -1 while the menu is open.
     int mode = -1;
     int levelTimer = 0;
     int gradeTimer = 0;
@@ -89,7 +88,7 @@ private:
     void runStart();
     void runIntro();
     void runNewGame();
-    void runModeMenu();
+    void runDifficultyMenu();
     void runCountdown();
     void runPlay();
     void runShutter();

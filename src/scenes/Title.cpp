@@ -32,7 +32,7 @@ Title::Title() = default;
 void Title::update() {
     int picture = images[img(ImageId::Title)];
     switch (state) {
-        case 0:  // fade-in and slide-in, counter 0..64
+        case SlideIn:  // counter 0..64
             if (counter == 0) {
                 animCounter = 0;
                 menuX = 320.0f;
@@ -43,13 +43,13 @@ void Title::update() {
             graphics->draw(picture, 0.0f, 0.0f, true, 4 * counter, 255, 255, 255);
             updateMenuSlideIn();
             if (counter >= 64) {
-                state = 1;
+                state = Menu;
                 selector = 0.0f;
                 cursor = 0;
                 counter = 0;
             }
             break;
-        case 1:  // the menu, until a choice
+        case Menu:  // until a choice
             graphics->setSourceRect(0, 0, 320, 240);
             graphics->draw(picture, 0.0f, 0.0f, true, 255, 255, 255, 255);
             chosen = updateMenu();
@@ -57,11 +57,11 @@ void Title::update() {
                 selector = 192.0f;
                 velocity = 2.0f;
                 acceleration = -0.1f;
-                state = 2;
+                state = FlyOut;
                 counter = 0;
             }
             break;
-        case 2:  // fade-out and fly-out, counter 1..64
+        case FlyOut:  // counter 1..64
             graphics->setSourceRect(0, 0, 320, 240);
             graphics->draw(picture, 0.0f, 0.0f, true, 255 - 4 * counter, 255, 255, 255);
             updateFlyOut();

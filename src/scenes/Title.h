@@ -8,22 +8,29 @@
 
 class Title : public Mode {
 public:
+    // The states of Mode::state.
+    enum State : int {
+        SlideIn = 0,  // the picture fades in, the items and the selector slide in
+        Menu = 1,
+        FlyOut = 2,  // the picture and items fade out, the selector flies off
+    };
+
     Title();
     void update() override;
 
-    // The menu part of state 0: moves and draws the items and the selector.
+    // The menu part of SlideIn: moves and draws the items and the selector.
     void updateMenuSlideIn();
-    // The menu part of state 1: the item chosen this frame (0..3), else -1.
+    // The menu part of Menu: the item chosen this frame (0..3), else -1.
     int updateMenu();
-    // The menu part of state 2.
+    // The menu part of FlyOut.
     void updateFlyOut();
 
-    // State 0: the selector's y; state 1: its smoothed row (moving toward
-    // cursor); state 2: its x.
+    // SlideIn: the selector's y; Menu: its smoothed row (moving toward
+    // cursor); FlyOut: its x.
     float selector = 0.0f;
-    // State 0: the x of the items.
+    // SlideIn: the x of the items.
     float menuX = 0.0f;
-    // State 2: the selector's horizontal speed and acceleration.
+    // FlyOut: the selector's horizontal speed and acceleration.
     float velocity = 0.0f;
     float acceleration = 0.0f;
     // Counts every frame of every state; the selector shows frame

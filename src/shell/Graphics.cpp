@@ -35,6 +35,8 @@ bool Graphics::init(bool fullScreen, int zoom, int width, int height) {
     if (kit::start() == -1) {
         return false;
     }
+    // The kit draws only to its back buffer; the game's start-up selects it
+    // all the same.
     kit::setDrawTarget(kBackBuffer);
     return true;
 }

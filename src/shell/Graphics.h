@@ -14,6 +14,8 @@ public:
     int loadImage(const char* path);
     // Stores mode 0..3 as given; any other value stores 4.
     void setBlend(int mode);
+    // Does nothing; the frame loop calls it at the start of every frame, as
+    // the game's design has it.
     void beginFrame(int);
     // Presents the back buffer, then clears it to black.
     void endFrame();

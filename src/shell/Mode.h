@@ -13,7 +13,8 @@ public:
     void init(int* sceneRequest, Graphics* graphics, int* images, Input* input);
     // One frame of the scene: its update and its drawing together.
     virtual void update();
-    // Draws "Initialized!!"; nothing calls it.
+    // Draws "Initialized!!". Part of the game's design, kept though nothing
+    // calls it.
     virtual void showInitialized();
 
     int* sceneRequest;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ using boardtest::BoardTest;
 using boardtest::paintRows;
 using boardtest::pictureOf;
 
-constexpr int kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
+constexpr int kUp = 0x01, kDown = 0x02;
 constexpr int kButton1 = 0x10, kButton2 = 0x20, kButton3 = 0x40;
 
 // Frame numbers count the calls of step from the reset, starting at 1.
@@ -456,6 +458,14 @@ std::uint64_t playScriptedGame(QuorvelCtrl& ctrl, GameData* data, int* frames, i
     return hash;
 }
 
+// The scripted game as this build plays it. A change of either value means
+// the game plays differently. After a change that is meant to alter play,
+// print the values to record here with this command (one line):
+//   LUMBARA_PRINT_REPLAY=1 build/tests/board_tests
+//       --gtest_filter=StepMachine.AFixedSeedAndScriptReplayTheSameGame
+constexpr int kRecordedFrames = 770;
+constexpr std::uint64_t kRecordedHash = 306548249208934755u;
+
 TEST_F(StepMachine, AFixedSeedAndScriptReplayTheSameGame) {
     int frames1 = 0, frames2 = 0, lines1 = 0, lines2 = 0;
     QuorvelCtrl first, second;
@@ -466,9 +476,12 @@ TEST_F(StepMachine, AFixedSeedAndScriptReplayTheSameGame) {
     EXPECT_EQ(a, b);
     EXPECT_EQ(frames1, frames2);
     EXPECT_EQ(pictureOf(first, -1, 19), pictureOf(second, -1, 19));
-    // Recorded from this build; a change means the game plays differently.
-    EXPECT_EQ(frames1, 770);
-    EXPECT_EQ(a, 306548249208934755u);
+    if (std::getenv("LUMBARA_PRINT_REPLAY") != nullptr) {
+        std::printf("kRecordedFrames = %d;\nkRecordedHash = %lluu;\n", frames1,
+                    static_cast<unsigned long long>(a));
+    }
+    EXPECT_EQ(frames1, kRecordedFrames);
+    EXPECT_EQ(a, kRecordedHash);
 }
 
 }  // namespace

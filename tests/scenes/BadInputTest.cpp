@@ -247,16 +247,17 @@ bool tablesAreBuiltin(const GameData& data, const std::string& file) {
 }
 
 void expectRankingsSound(const ScoreTable& table) {
-    for (int mode = 0; mode < kRankingModes; ++mode) {
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         for (int p = 0; p < kRankingPlaces; ++p) {
-            const ScoreEntry& e = table.entries[mode][p];
+            const ScoreEntry& e = table.entries[difficulty][p];
             if (p > 0) {
-                EXPECT_LE(e.score, table.entries[mode][p - 1].score) << "mode " << mode << " place " << p;
+                EXPECT_LE(e.score, table.entries[difficulty][p - 1].score)
+                    << "difficulty " << difficulty << " place " << p;
             }
             std::size_t length = 0;
             while (length < sizeof e.name && e.name[length] != '\0') {
                 EXPECT_TRUE(e.name[length] >= 32 && e.name[length] <= 122)
-                    << "mode " << mode << " place " << p;
+                    << "difficulty " << difficulty << " place " << p;
                 ++length;
             }
             EXPECT_LT(length, sizeof e.name) << "the name is not terminated";
@@ -367,23 +368,23 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
     if (c.file.reader == Reader::Ranking) {
         // A new best result rewrites the four files: the three good ones
         // keep every entry, the damaged one keeps what could be read.
-        int mode = 0;
-        while (rankingFilePath(mode) != "./" + std::string(c.file.path)) {
-            ++mode;
+        int difficulty = 0;
+        while (rankingFilePath(difficulty) != "./" + std::string(c.file.path)) {
+            ++difficulty;
         }
-        table.insert(0, mode, 2000000000, 999, 1234, "NEW");
+        table.insert(0, difficulty, 2000000000, 999, 1234, "NEW");
         testing::internal::CaptureStderr();
         ScoreTable after;
         errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(errors, "") << "the rewritten files read back without a fault";
-        EXPECT_EQ(after.entries[mode][0].score, 2000000000);
-        EXPECT_STREQ(after.entries[mode][0].name, "NEW");
+        EXPECT_EQ(after.entries[difficulty][0].score, 2000000000);
+        EXPECT_STREQ(after.entries[difficulty][0].name, "NEW");
         for (int p = 1; p < kRankingPlaces; ++p) {
-            EXPECT_EQ(after.entries[mode][p].score, table.entries[mode][p].score) << p;
+            EXPECT_EQ(after.entries[difficulty][p].score, table.entries[difficulty][p].score) << p;
         }
-        for (int m = 0; m < kRankingModes; ++m) {
-            if (m != mode) {
-                EXPECT_TRUE(sameEntries(after.entries[m], before.entries[m])) << "mode " << m;
+        for (int m = 0; m < kDifficulties; ++m) {
+            if (m != difficulty) {
+                EXPECT_TRUE(sameEntries(after.entries[m], before.entries[m])) << "difficulty " << m;
             }
         }
     }

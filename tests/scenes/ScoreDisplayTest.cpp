@@ -12,14 +12,14 @@ namespace {
 
 // Ten distinct entries per ranking file.
 void writeRankings() {
-    for (int mode = 0; mode < kRankingModes; ++mode) {
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         std::string text;
         for (int place = 0; place < kRankingPlaces; ++place) {
-            text += std::to_string(10000 * (mode + 1) - 100 * place) + " " + std::to_string(3600 + place) +
-                    " " + std::to_string(999 - place) + " " + static_cast<char>('A' + mode) +
-                    static_cast<char>('0' + place) + "x\n";
+            text += std::to_string(10000 * (difficulty + 1) - 100 * place) + " " +
+                    std::to_string(3600 + place) + " " + std::to_string(999 - place) + " " +
+                    static_cast<char>('A' + difficulty) + static_cast<char>('0' + place) + "x\n";
         }
-        test::writeFile(rankingFilePath(mode), text);
+        test::writeFile(rankingFilePath(difficulty), text);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(ScoreDisplayTest, PagesChangeOnTheCounterWithMasterStillShownAt3000) {
     SceneRig rig(SceneId::ScoreDisplay);
     struct Case {
         int counter;
-        int mode;
+        int difficulty;
         const char* name;
         int page;
     } cases[] = {
@@ -116,7 +116,7 @@ TEST_F(ScoreDisplayTest, PagesChangeOnTheCounterWithMasterStillShownAt3000) {
     for (const Case& c : cases) {
         runThrough(rig, c.counter);
         ScoreDisplay* scene = rig.scene<ScoreDisplay>();
-        EXPECT_EQ(scene->mode, c.mode) << c.counter;
+        EXPECT_EQ(scene->mode, c.difficulty) << c.counter;
         EXPECT_STREQ(scene->modeName, c.name) << c.counter;
         EXPECT_EQ(scene->page, c.page) << c.counter;
     }

@@ -39,8 +39,8 @@ std::vector<Line> tenLines() {
 }
 
 void writeAllFiles(const std::vector<Line>& lines) {
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        test::writeFile(rankingFilePath(mode), fileText(lines));
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        test::writeFile(rankingFilePath(difficulty), fileText(lines));
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(ScoreTableTest, InsertMovesTheLowerPlacesDownAndKeepsTheArgumentOrder) {
     } cases[] = {{0}, {4}, {9}};
     for (const Case& c : cases) {
         ScoreTable table = readTable();
-        ScoreEntry before[kRankingModes][kRankingPlaces];
+        ScoreEntry before[kDifficulties][kRankingPlaces];
         std::memcpy(before, table.entries, sizeof before);
         // level 321 comes before time 4567 in the call.
         table.insert(c.position, 1, 5555, 321, 4567, "NEW");
@@ -110,8 +110,8 @@ TEST_F(ScoreTableTest, InsertMovesTheLowerPlacesDownAndKeepsTheArgumentOrder) {
                 EXPECT_EQ(std::memcmp(&table.entries[1][p], &before[1][p - 1], sizeof(ScoreEntry)), 0) << p;
             }
         }
-        for (int mode : {0, 2, 3}) {
-            EXPECT_EQ(std::memcmp(table.entries[mode], before[mode], sizeof before[mode]), 0) << mode;
+        for (int d : {0, 2, 3}) {
+            EXPECT_EQ(std::memcmp(table.entries[d], before[d], sizeof before[d]), 0) << "difficulty " << d;
         }
     }
 }
@@ -123,15 +123,15 @@ TEST_F(ScoreTableTest, InsertRewritesAllFourFilesInCanonicalForm) {
         loose += "  " + std::to_string(l.score) + "\t" + std::to_string(l.time) + "   " +
                  std::to_string(l.level) + " " + l.name + "\r\n";
     }
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        test::writeFile(rankingFilePath(mode), loose);
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        test::writeFile(rankingFilePath(difficulty), loose);
     }
     ScoreTable table = readTable();
     table.insert(9, 3, 150, 7, 99, "x y");
 
     std::string canonical = fileText(tenLines());
-    for (int mode = 0; mode < 3; ++mode) {
-        EXPECT_EQ(test::readFile(rankingFilePath(mode)), canonical) << mode;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        EXPECT_EQ(test::readFile(rankingFilePath(difficulty)), canonical) << difficulty;
     }
     std::vector<Line> death = tenLines();
     death[9] = {150, 99, 7, "x y"};
@@ -272,9 +272,9 @@ TEST_F(ScoreTableTest, DefaultEntriesRankBelowStoredOnesAndAreWrittenOnInsert) {
     EXPECT_EQ(again.entries[0][1].score, 1);
     EXPECT_STREQ(again.entries[0][1].name, "NEW");
     // The missing files now exist with ten lines each.
-    for (int mode = 1; mode < kRankingModes; ++mode) {
-        std::string text = test::readFile(rankingFilePath(mode));
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << mode;
+    for (int difficulty = 1; difficulty < kDifficulties; ++difficulty) {
+        std::string text = test::readFile(rankingFilePath(difficulty));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << difficulty;
     }
 }
 
@@ -282,16 +282,16 @@ TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
     writeAllFiles(tenLines());
     // What a write cut short would leave beside the file: a partial copy
     // under a temporary name.
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        std::string path = rankingFilePath(mode);
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        std::string path = rankingFilePath(difficulty);
         for (const char* suffix : {".Xy12Ab", ".tmp", "~"}) {
             test::writeFile(path + suffix, "12 3");
         }
     }
     ScoreTable table = readTable();
-    for (int mode = 0; mode < kRankingModes; ++mode) {
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         for (int p = 0; p < kRankingPlaces; ++p) {
-            expectEntry(table.entries[mode][p], tenLines()[p]);
+            expectEntry(table.entries[difficulty][p], tenLines()[p]);
         }
     }
     // The next rewrite still replaces the files whole.
@@ -302,8 +302,8 @@ TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
 }
 
 TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAreWritten) {
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        test::writeFile(rankingFilePath(mode), fileText(tenLines(), "\r\n"));
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        test::writeFile(rankingFilePath(difficulty), fileText(tenLines(), "\r\n"));
     }
     // A folder in place of the normal file: it can be neither read nor replaced.
     std::filesystem::remove(rankingFilePath(1));

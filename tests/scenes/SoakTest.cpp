@@ -54,7 +54,7 @@ enum class Errand { SoloTopOut, SoloClear, Multi, Option, Rankings };
 
 struct Visit {
     Errand errand;
-    int mode;  // difficulty of a solo game
+    int difficulty;  // of a solo game
 };
 
 // Title items in menu order.
@@ -73,10 +73,10 @@ int titleItem(Errand errand) {
     return 0;
 }
 
-std::vector<Visit> plan(int mode) {
-    return {{Errand::SoloTopOut, mode},
+std::vector<Visit> plan(int difficulty) {
+    return {{Errand::SoloTopOut, difficulty},
             {Errand::Multi, 0},
-            {Errand::SoloClear, mode},
+            {Errand::SoloClear, difficulty},
             {Errand::Option, 0},
             {Errand::Rankings, 0}};
 }
@@ -128,8 +128,8 @@ private:
 
 // What the run reached, for the checks at the end.
 struct Reached {
-    std::set<int> topOutModes;
-    std::set<int> clearModes;
+    std::set<int> topOutDifficulties;
+    std::set<int> clearDifficulties;
     int nameEntries = 0;
     int matches = 0;
     int options = 0;
@@ -143,12 +143,13 @@ void checkFiles(long frame) {
     ScoreTable table;
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(errors, "") << "the ranking files read back without a fault";
-    for (int mode = 0; mode < kRankingModes; ++mode) {
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         for (int p = 1; p < kRankingPlaces; ++p) {
-            EXPECT_LE(table.entries[mode][p].score, table.entries[mode][p - 1].score) << mode << " " << p;
+            EXPECT_LE(table.entries[difficulty][p].score, table.entries[difficulty][p - 1].score)
+                << difficulty << " " << p;
         }
-        std::string text = test::readFile(rankingFilePath(mode));
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << rankingFilePath(mode);
+        std::string text = test::readFile(rankingFilePath(difficulty));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << rankingFilePath(difficulty);
     }
     char zoom[10];
     char fullScreen[10];
@@ -213,15 +214,15 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
             ASSERT_NE(solo, nullptr);
             bool clearing = v.errand == Errand::SoloClear;
             switch (solo->state) {
-                case SoloPlay::ModeMenu:
-                    bot.tap(frame, solo->menuCursor == v.mode ? kZ : kDown);
+                case SoloPlay::DifficultyMenu:
+                    bot.tap(frame, solo->menuCursor == v.difficulty ? kZ : kDown);
                     clearArranged = false;
                     break;
                 case SoloPlay::Play:
                     if (clearing && !clearArranged && solo->ctrl.state == QuorvelCtrl::Falling) {
                         // The next lock clears the laid row and reaches the
                         // clear level, with a score that ranks.
-                        solo->level = (v.mode == 0 ? 300 : 1000) - 1;
+                        solo->level = (v.difficulty == 0 ? 300 : 1000) - 1;
                         solo->score += 100000 + static_cast<int>(bot.next());
                         for (int c = 0; c <= 12; ++c) {
                             solo->ctrl.board.setRaw(c, 19, 1 + c % 10);
@@ -244,7 +245,8 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
             }
             if (solo->state != lastSoloState) {
                 if (solo->state == SoloPlay::EndMessage) {
-                    (solo->isCleared() ? reached.clearModes : reached.topOutModes).insert(solo->mode);
+                    (solo->isCleared() ? reached.clearDifficulties : reached.topOutDifficulties)
+                        .insert(solo->mode);
                 }
                 if (solo->state == SoloPlay::NameEntry) {
                     reached.nameEntries += 1;
@@ -317,8 +319,8 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
     checkFiles(frames);
 
     if (frames >= 50000) {
-        EXPECT_EQ(reached.topOutModes, (std::set<int>{difficulty}));
-        EXPECT_EQ(reached.clearModes, (std::set<int>{difficulty}));
+        EXPECT_EQ(reached.topOutDifficulties, (std::set<int>{difficulty}));
+        EXPECT_EQ(reached.clearDifficulties, (std::set<int>{difficulty}));
         EXPECT_GT(reached.nameEntries, 0);
         EXPECT_GT(reached.matches, 0);
         EXPECT_GT(reached.options, 0);

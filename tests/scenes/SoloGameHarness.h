@@ -126,15 +126,15 @@ public:
     }
 
     // From the logo to the difficulty menu's first frame.
-    bool reachModeMenu() {
+    bool reachDifficultyMenu() {
         return enterSoloFromTitle() &&
-               runUntil([&] { return solo() != nullptr && solo()->state == SoloPlay::ModeMenu; }, 100);
+               runUntil([&] { return solo() != nullptr && solo()->state == SoloPlay::DifficultyMenu; }, 100);
     }
 
     // Moves the menu cursor down by downs, chooses, and runs the countdown
     // into the first play frame (the first step of the well).
     bool startGame(int downs) {
-        if (!reachModeMenu()) {
+        if (!reachDifficultyMenu()) {
             return false;
         }
         for (int i = 0; i < downs; ++i) {

@@ -67,7 +67,7 @@ TEST_P(SoloPlayContinueLastFrame, Button1OnTheLastCountFrameWins) {
         kit::srand(tick);
         EXPECT_EQ(drawnAfterSeeding, kit::rand());
         EXPECT_EQ(solo->ctrl.nextPiece, nextPiece) << "the menu's next piece comes before the seeding";
-        EXPECT_EQ(solo->state, SoloPlay::ModeMenu);
+        EXPECT_EQ(solo->state, SoloPlay::DifficultyMenu);
         EXPECT_EQ(solo->mode, -1);
         EXPECT_EQ(solo->menuCursor, 0);
         EXPECT_EQ(solo->score, 0);

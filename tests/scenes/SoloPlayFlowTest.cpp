@@ -35,7 +35,7 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
     game.frame();
     EXPECT_EQ(solo->state, SoloPlay::NewGame);
     game.frame();
-    EXPECT_EQ(solo->state, SoloPlay::ModeMenu);
+    EXPECT_EQ(solo->state, SoloPlay::DifficultyMenu);
     EXPECT_EQ(solo->mode, -1);
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::ModeSelect));
 

@@ -88,7 +88,7 @@ TEST(SoloPlayScreenshots, MenuCountdownPlayMessageNameEntryContinue) {
         GTEST_SKIP() << "the game's images are not made yet";
     }
     SoloGameHarness game(prepareRankings);
-    ASSERT_TRUE(game.reachModeMenu());
+    ASSERT_TRUE(game.reachDifficultyMenu());
     game.tap(keys::Down);
     game.tap(keys::Down);
     game.frames(40);
