@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,40 +14,9 @@
 
 #include "kit/Kit.h"
 #include "shell/Graphics.h"
+#include "support/HeadlessKit.h"
 
 namespace {
-
-// A 24-bit bottom-up BMP of the given pixels (0x00RRGGBB, top row first).
-void writeBmp(const std::string& path, int w, int h, const std::vector<std::uint32_t>& pixels) {
-    int stride = (w * 3 + 3) & ~3;
-    std::vector<std::uint8_t> out(54 + static_cast<std::size_t>(stride) * h, 0);
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-        }
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(out.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(w));
-    put32(22, static_cast<std::uint32_t>(h));
-    out[26] = 1;
-    out[28] = 24;
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* row = out.data() + 54 + static_cast<std::size_t>(h - 1 - y) * stride;
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t c = pixels[static_cast<std::size_t>(y) * w + x];
-            row[x * 3] = static_cast<std::uint8_t>(c);
-            row[x * 3 + 1] = static_cast<std::uint8_t>(c >> 8);
-            row[x * 3 + 2] = static_cast<std::uint8_t>(c >> 16);
-        }
-    }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(out.data(), 1, out.size(), file);
-    std::fclose(file);
-}
 
 // The headless kit in a scratch folder with a background and a sprite
 // sheet whose cells have black (transparent) corners, like the game's cells.
@@ -60,7 +28,7 @@ struct Scene {
         for (std::size_t i = 0; i < bg.size(); ++i) {
             bg[i] = 0x203040u + static_cast<std::uint32_t>(i % 97);
         }
-        writeBmp(folder + "/bg.bmp", 320, 240, bg);
+        test::writeBmp(folder + "/bg.bmp", 320, 240, bg);
         std::vector<std::uint32_t> sheet(64 * 64);
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
@@ -69,7 +37,7 @@ struct Scene {
                     corner ? 0 : 0x8040C0u + static_cast<std::uint32_t>(x + y);
             }
         }
-        writeBmp(folder + "/blocks.bmp", 64, 64, sheet);
+        test::writeBmp(folder + "/blocks.bmp", 64, 64, sheet);
         kit::selectBackend(kit::Backend::Headless);
         kit::start();
         background = kit::loadImage((folder + "/bg.bmp").c_str());

@@ -1,13 +1,11 @@
 // Renders boards in play with the game's own pictures and keeps the picture
-// as build/board-screenshot.bmp, to be looked at by eye: on the left the
+// as <build>/screenshots/board.bmp, to be looked at by eye: on the left the
 // frame on which a piece locked and cleared two rows (lock flash, fresh
 // particles), on the right the same board 20 frames later (the next piece
-// falling with its shadow, the particles flying). To look at it:
-//   convert build/board-screenshot.bmp -scale 300% board-screenshot.png
+// falling with its shadow, the particles flying).
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "board/BoardPos.h"
@@ -20,6 +18,7 @@
 #include "shell/ImageId.h"
 #include "shell/Input.h"
 #include "support/HeadlessKit.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -112,8 +111,7 @@ TEST(BoardScreenshot, LockFlashShadowAndParticles) {
     lockFrame.drawBoard(&left);
     ctrl.drawBoard(&right);
     std::vector<std::uint32_t> picture = screen();
-    std::string path = std::string(LUMBARA_GAME_DIR) + "/../board-screenshot.bmp";
-    ASSERT_TRUE(test::writeBmp(path, 320, 240, picture));
+    ASSERT_TRUE(test::saveScreenshot("board", 320, 240, picture));
     int lit = 0;
     for (std::uint32_t p : picture)
         lit += p != 0 ? 1 : 0;

@@ -93,7 +93,7 @@ TEST_F(LogoTest, SlidesBrightensHoldsAndDarkensAsDrawn) {
     }
     // Never 96: about 95.49 in the last draw.
     EXPECT_NEAR(lastDrawnY, 95.49f, 0.01f);
-    EXPECT_EQ(rig.scene<Logo>()->state, 1);
+    EXPECT_EQ(rig.scene<Logo>()->state, Logo::Hold);
 
     for (int counter = 1; counter <= 64; ++counter) {
         rig.frame();

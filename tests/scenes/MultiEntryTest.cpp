@@ -4,13 +4,10 @@
 
 #include <vector>
 
-#include "scenes/MultiMatchDriver.h"
+#include "MultiRig.h"
+#include "kit/Headless.h"
 
 namespace {
-
-using multitest::kFramesBeforeEntry;
-using multitest::MultiMatchDriver;
-using multitest::seatX;
 
 struct NoMatchCase {
     const char* name;
@@ -23,7 +20,7 @@ class MultiEntryNoMatchTest : public ::testing::TestWithParam<NoMatchCase> {};
 // entry ends on its frame 900, 33 frames of fade-out follow, then the leave
 // frame, and the title runs from the frame after it.
 TEST_P(MultiEntryNoMatchTest, CountRunsOutAndTheSceneReturnsToTitle) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.frame();
     EXPECT_EQ(d.matchState(), 1);
     d.frames(kFramesBeforeEntry - 1);
@@ -36,17 +33,17 @@ TEST_P(MultiEntryNoMatchTest, CountRunsOutAndTheSceneReturnsToTitle) {
     };
     const Shown kShown[] = {{1, "9"}, {89, "9"}, {90, "8"}, {450, "4"}, {810, "0"}, {899, "0"}};
     size_t next = 0;
-    kit::headless::clearSoundCalls();
+    d.markSounds();
     for (int c = 1; c <= 899; ++c) {
         if (c == 200) {
             for (int p : GetParam().joining) {
-                d.hold(p, multitest::kB1);
+                d.hold(keys::Button1, p);
             }
         }
         d.frame();
         if (c == 200) {
             for (int p : GetParam().joining) {
-                d.hold(p, 0);
+                d.hold(0, p);
             }
         }
         ASSERT_EQ(d.matchState(), 2) << "entry frame " << c;
@@ -63,7 +60,7 @@ TEST_P(MultiEntryNoMatchTest, CountRunsOutAndTheSceneReturnsToTitle) {
             joined = joined || p == s;
         }
         EXPECT_EQ(d.seat(s).state, joined ? SeatState::Joined : SeatState::Ready) << "seat " << s;
-        EXPECT_TRUE(d.showsText(seatX(s) + 22, multitest::kSeatY + 96, joined ? " OK!" : "READY?"));
+        EXPECT_TRUE(d.showsText(seatX(s) + 22, kSeatY + 96, joined ? " OK!" : "READY?"));
     }
 
     // Entry frame 900 still shows "0" and turns to the fade-out.
@@ -91,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Entry, MultiEntryNoMatchTest,
 // follows is silent and starts play after 120 frames, every seat aiming at
 // the next seat.
 TEST(MultiEntryTest, AllFourJoinEarly) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toEntry();
     d.frames(10);
-    kit::headless::clearSoundCalls();
-    d.press({0});
+    d.markSounds();
+    d.press(keys::Button1, {0});
     d.frames(3);
-    d.press({1, 3});
+    d.press(keys::Button1, {1, 3});
     d.frames(3);
     EXPECT_EQ(d.matchState(), 2);
     EXPECT_EQ(d.seat(2).state, SeatState::Ready);
-    d.press({2});
+    d.press(keys::Button1, {2});
     EXPECT_EQ(d.matchState(), 3);
     EXPECT_EQ(d.counter(), 1);
     EXPECT_EQ(d.plays(SeId::Decide), 4);
@@ -116,7 +113,7 @@ TEST(MultiEntryTest, AllFourJoinEarly) {
     const Step kSteps[] = {{1, 64, "3"},       {2, 80, "3"},       {5, 96, "3"},       {6, 112, "3"},
                            {29, 112, "3"},     {30, 112, "2"},     {60, 112, "1"},     {89, 112, "1"},
                            {90, 112, nullptr}, {92, 112, nullptr}, {119, 112, nullptr}};
-    kit::headless::clearSoundCalls();
+    d.markSounds();
     int c = 0;
     for (const Step& step : kSteps) {
         while (c < step.counter) {
@@ -128,7 +125,7 @@ TEST(MultiEntryTest, AllFourJoinEarly) {
         if (step.digit != nullptr) {
             EXPECT_TRUE(d.showsTextEx(ImageId::FontBig, 152, 96, 16, 16, -4, step.digit)) << "frame " << c;
         } else {
-            multitest::Rect word{160, c % 4 == 0 ? 176 : 160, 24, 16};
+            Rect word{160, c % 4 == 0 ? 176 : 160, 24, 16};
             EXPECT_TRUE(d.showsSprite(ImageId::Words, word, 148, 96)) << "frame " << c;
         }
     }
@@ -151,14 +148,14 @@ TEST(MultiEntryTest, AllFourJoinEarly) {
 // A player still showing "READY?" who presses during the countdown plays in
 // that match; a seat that never pressed sits it out as "ENTER?".
 TEST(MultiEntryTest, LateJoinDuringTheCountdown) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toEntry();
-    d.press({0, 1});
+    d.press(keys::Button1, {0, 1});
     d.runUntil([&] { return d.matchState() != 2; }, 900);
     ASSERT_EQ(d.matchState(), 3);
     d.frames(59);
-    kit::headless::clearSoundCalls();
-    d.press({2});
+    d.markSounds();
+    d.press(keys::Button1, {2});
     EXPECT_EQ(d.seat(2).state, SeatState::Joined);
     EXPECT_EQ(d.plays(SeId::Decide), 1);
     d.runUntil([&] { return d.matchState() == 4; }, 120);
@@ -171,22 +168,22 @@ TEST(MultiEntryTest, LateJoinDuringTheCountdown) {
         EXPECT_EQ(d.seat(s).target, kTargets[s]) << "seat " << s;
     }
     d.frame();
-    EXPECT_TRUE(d.showsText(seatX(3) + 22, multitest::kSeatY + 96, "ENTER?"));
+    EXPECT_TRUE(d.showsText(seatX(3) + 22, kSeatY + 96, "ENTER?"));
 }
 
 // A seat that sat a match out and pressed during it shows "WAIT..."; the
 // next entry makes it join in its first frame, silently, and ends as soon as
 // the players of the last match have pressed again.
 TEST(MultiEntryTest, WaitingSeatJoinsTheNextMatch) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1});
     ASSERT_EQ(d.seat(2).state, SeatState::Enter);
     d.frames(20);
-    kit::headless::clearSoundCalls();
-    d.press({2});
+    d.markSounds();
+    d.press(keys::Button1, {2});
     EXPECT_EQ(d.seat(2).state, SeatState::Wait);
     d.frame();
-    EXPECT_TRUE(d.showsText(seatX(2) + 22, multitest::kSeatY + 96, "WAIT..."));
+    EXPECT_TRUE(d.showsText(seatX(2) + 22, kSeatY + 96, "WAIT..."));
 
     // Seat 1 tops out; the result runs its 241 frames.
     d.clearingLock(1, 0);
@@ -197,15 +194,15 @@ TEST(MultiEntryTest, WaitingSeatJoinsTheNextMatch) {
 
     d.frame();  // entry frame 1: still "WAIT...", then joined
     EXPECT_EQ(d.seat(2).state, SeatState::Joined);
-    EXPECT_TRUE(d.showsText(seatX(2) + 22, multitest::kSeatY + 96, "WAIT..."));
+    EXPECT_TRUE(d.showsText(seatX(2) + 22, kSeatY + 96, "WAIT..."));
     d.frame();
-    EXPECT_TRUE(d.showsText(seatX(2) + 22, multitest::kSeatY + 96, " OK!"));
-    EXPECT_TRUE(d.showsText(seatX(3) + 22, multitest::kSeatY + 96, "ENTER?"));
+    EXPECT_TRUE(d.showsText(seatX(2) + 22, kSeatY + 96, " OK!"));
+    EXPECT_TRUE(d.showsText(seatX(3) + 22, kSeatY + 96, "ENTER?"));
     EXPECT_EQ(d.plays(SeId::Decide), 0);
 
-    d.press({0});
+    d.press(keys::Button1, {0});
     EXPECT_EQ(d.matchState(), 2);
-    d.press({1});
+    d.press(keys::Button1, {1});
     EXPECT_EQ(d.matchState(), 3);
     d.runUntil([&] { return d.matchState() == 4; }, 120);
     const SeatState kStates[] = {SeatState::Playing, SeatState::Playing, SeatState::Playing,
@@ -218,21 +215,21 @@ TEST(MultiEntryTest, WaitingSeatJoinsTheNextMatch) {
 // An "ENTER?" seat that presses in the very frame in which the entry ends
 // stays "WAIT..." through the match that follows.
 TEST(MultiEntryTest, PressInTheLastEntryFrameWaitsForTheMatchAfter) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1});
     d.clearingLock(1, 0);
     d.stackToTop(1);
     d.runUntil([&] { return d.matchState() == 5; }, 100);
     d.runUntil([&] { return d.matchState() == 2; }, 241);
     ASSERT_EQ(d.seat(3).state, SeatState::Enter);
-    d.press({0});
-    d.press({1, 3});  // the entry ends in this frame
+    d.press(keys::Button1, {0});
+    d.press(keys::Button1, {1, 3});  // the entry ends in this frame
     EXPECT_EQ(d.matchState(), 3);
     EXPECT_EQ(d.seat(3).state, SeatState::Wait);
     d.runUntil([&] { return d.matchState() == 4; }, 120);
     d.frames(30);
     EXPECT_EQ(d.seat(3).state, SeatState::Wait);
-    EXPECT_TRUE(d.showsText(seatX(3) + 22, multitest::kSeatY + 96, "WAIT..."));
+    EXPECT_TRUE(d.showsText(seatX(3) + 22, kSeatY + 96, "WAIT..."));
 }
 
 }  // namespace

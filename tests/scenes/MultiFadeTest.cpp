@@ -3,16 +3,16 @@
 // 15) shows nothing else, so it shows the fade alone.
 #include <gtest/gtest.h>
 
-#include "scenes/MultiMatchDriver.h"
+#include "MultiRig.h"
+#include "kit/Headless.h"
+#include "kit/Kit.h"
 
 namespace {
 
-using multitest::MultiMatchDriver;
-
 // The background opaque and the overlay at the given alpha, drawn with the
 // kit alone; a negative alpha draws nothing visible.
-std::vector<std::uint32_t> expectedBand(MultiMatchDriver& d, int alpha) {
-    return MultiMatchDriver::reference([&] {
+std::vector<std::uint32_t> expectedBand(MultiRig& d, int alpha) {
+    return SceneRig::reference([&] {
         auto plain = [](int handle, int mode, int parameter) {
             kit::setBlend(mode, parameter);
             int cut = kit::cutImage(0, 0, 320, 240, handle);
@@ -31,7 +31,7 @@ std::vector<std::uint32_t> expectedBand(MultiMatchDriver& d, int alpha) {
 bool bandShows(const std::vector<std::uint32_t>& expected) {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 320; ++x) {
-            if (MultiMatchDriver::shown(x, y) != expected[static_cast<size_t>(y) * 320 + x]) {
+            if (SceneRig::shown(x, y) != expected[static_cast<size_t>(y) * 320 + x]) {
                 return false;
             }
         }
@@ -40,7 +40,7 @@ bool bandShows(const std::vector<std::uint32_t>& expected) {
 }
 
 TEST(MultiFadeTest, OverlayFadesOutAtTheStartAndInAtTheEnd) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.frame();  // the start frame draws nothing
     for (std::uint32_t p : kit::headless::presentedFrame()) {
         ASSERT_EQ(p, 0u);

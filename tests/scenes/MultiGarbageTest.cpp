@@ -4,12 +4,9 @@
 
 #include <array>
 
-#include "scenes/MultiMatchDriver.h"
+#include "MultiRig.h"
 
 namespace {
-
-using multitest::MultiMatchDriver;
-using multitest::seatX;
 
 struct SendCase {
     int rows;        // rows the lock clears
@@ -25,7 +22,7 @@ class MultiGarbageSendTest : public ::testing::TestWithParam<SendCase> {};
 // the flag.
 TEST_P(MultiGarbageSendTest, ClearingLockSendsRowsToTheTarget) {
     const SendCase& c = GetParam();
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1, 2, 3});
     ASSERT_EQ(d.seat(0).target, 1);
     d.seat(0).comboFlag = c.flagBefore;
@@ -58,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(RowsSent, MultiGarbageSendTest,
 // Queued rows show as icons of the sender under the target's well, and rise
 // in the sender's colour, one per frame, before the target's next piece.
 TEST(MultiGarbageTest, RowsRiseInTheSendersColourBeforeTheNextSpawn) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1, 2, 3});
     d.seat(0).comboFlag = 0;
     d.clearingLock(0, 3);  // two rows for seat 1
     ASSERT_EQ(d.queued(1), 2);
 
     d.frame();
-    const multitest::Rect kSeat0Icon{0, 32, 8, 8};
+    const Rect kSeat0Icon{0, 32, 8, 8};
     for (int k = 0; k < 2; ++k) {
-        EXPECT_TRUE(d.showsSprite(ImageId::Multi, kSeat0Icon, seatX(1) + 8 + 8 * k, multitest::kSeatY + 186))
+        EXPECT_TRUE(d.showsSprite(ImageId::Multi, kSeat0Icon, seatX(1) + 8 + 8 * k, kSeatY + 186))
             << "icon " << k;
     }
 
@@ -102,9 +99,9 @@ TEST(MultiGarbageTest, RowsRiseInTheSendersColourBeforeTheNextSpawn) {
 // After each clearing lock the target passes to the next playing seat after
 // it, skipping seats that sit the match out and the attacker itself.
 TEST(MultiGarbageTest, TargetPassesFromOpponentToOpponent) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toEntry();
-    d.press({0, 1, 3});
+    d.press(keys::Button1, {0, 1, 3});
     d.runUntil([&] { return d.matchState() == 4; }, 1100);
     ASSERT_EQ(d.seat(2).state, SeatState::Enter);
     ASSERT_EQ(d.seat(0).target, 1);
@@ -126,18 +123,9 @@ TEST(MultiGarbageTest, TargetPassesFromOpponentToOpponent) {
 // reads a lock that cleared rows: the rows still go to seat 0, seat 1 keeps
 // seat 0 as its target (nobody else plays) and wins at the end of the frame.
 TEST(MultiGarbageTest, RowsSentInTheFrameOfTheTargetsTopOut) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1});
-    QuorvelCtrl& sender = d.seat(1).ctrl;
-    d.runUntil([&] { return sender.state == QuorvelCtrl::Falling && sender.wait == 0; }, 600);
-    d.hold(1, multitest::kUp);
-    d.frame();
-    d.hold(1, 0);
-    d.runUntil([&] { return sender.state == QuorvelCtrl::Landed; }, 10);
-    d.fillRows(1, 0, 1, true);
-    d.hold(1, multitest::kDown);
-    d.runUntil([&] { return sender.state == QuorvelCtrl::Locked; }, 10);
-    d.hold(1, 0);
+    d.lockOverRows(1, 2);
 
     // Seat 0's next frame is a spawn into a stacked well.
     QuorvelCtrl& victim = d.seat(0).ctrl;
@@ -167,12 +155,12 @@ class MultiNextTargetTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(MultiNextTargetTest, FirstPlayingSeatAfterTheCurrentTarget) {
     const TargetCase& c = GetParam();
-    MultiMatchDriver d;
+    MultiRig d;
     d.frame();
     for (int s = 0; s < 4; ++s) {
         d.seat(s).state = c.states[s];
     }
-    EXPECT_EQ(d.scene().nextTarget(c.attacker, c.current), c.expected);
+    EXPECT_EQ(d.match().nextTarget(c.attacker, c.current), c.expected);
 }
 
 constexpr SeatState P = SeatState::Playing;

@@ -4,13 +4,9 @@
 
 #include <vector>
 
-#include "scenes/MultiMatchDriver.h"
+#include "MultiRig.h"
 
 namespace {
-
-using multitest::kSeatY;
-using multitest::MultiMatchDriver;
-using multitest::seatX;
 
 struct EndCase {
     const char* name;
@@ -28,21 +24,15 @@ class MultiMatchEndTest : public ::testing::TestWithParam<EndCase> {};
 // ready again, the wells are emptied and the next entry begins.
 TEST_P(MultiMatchEndTest, MatchEndsInTheFrameOfTheTopOut) {
     const EndCase& c = GetParam();
-    MultiMatchDriver d;
+    MultiRig d;
     d.toEntry();
-    for (int p : c.players) {
-        d.hold(p, multitest::kB1);
-    }
-    d.frame();
-    for (int p : c.players) {
-        d.hold(p, 0);
-    }
+    d.press(keys::Button1, c.players);
     d.runUntil([&] { return d.matchState() == 3; }, 900);
     for (int s : c.toppingOut) {
         d.stackToTop(s);
     }
     d.runUntil([&] { return d.matchState() == 4; }, 120);
-    kit::headless::clearSoundCalls();
+    d.markSounds();
 
     d.frame();
     ASSERT_EQ(d.matchState(), 5);
@@ -90,7 +80,7 @@ TEST_P(MultiMatchEndTest, MatchEndsInTheFrameOfTheTopOut) {
     }
 
     // The players of the match are asked again; the next match runs.
-    d.press(c.players);
+    d.press(keys::Button1, c.players);
     EXPECT_EQ(d.matchState(), 3);
 }
 
@@ -105,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Ends, MultiMatchEndTest,
 // seat in the frame of its top-out (its target arrow and icon), the other
 // player wins in that same frame and "YOU LOSE" shows from the next.
 TEST(MultiMatchEndTest, TopOutDuringPlay) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1});
     d.frames(40);
     d.clearingLock(1, 0);
     d.stackToTop(1);
-    kit::headless::clearSoundCalls();
+    d.markSounds();
     d.runUntil([&] { return d.seat(1).state != SeatState::Playing; }, 200);
 
     EXPECT_EQ(d.seat(1).state, SeatState::Lost);

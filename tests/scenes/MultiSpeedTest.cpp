@@ -5,21 +5,19 @@
 
 #include <cstring>
 
-#include "scenes/MultiMatchDriver.h"
+#include "MultiRig.h"
 
 namespace {
-
-using multitest::MultiMatchDriver;
 
 bool sameSpeed(const LevelSpeed& a, const LevelSpeed& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(MultiSpeedTest, SpeedsUpFrom190SecondsToTheLastRecord) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toPlay({0, 1, 2, 3});
     ASSERT_EQ(d.counter(), 1);
     // Let the match have lasted 9999 frames: the speed depends on the play
     // counter alone, so the next frame runs with counter 10000.
-    d.scene().counter = 10000;
+    d.match().counter = 10000;
 
     // The players never top out: a well is emptied whenever it waits to spawn.
     auto keepAlive = [&] {
@@ -47,9 +45,9 @@ TEST(MultiSpeedTest, SpeedsUpFrom190SecondsToTheLastRecord) {
         }
         ASSERT_EQ(d.matchState(), 4) << "play frame " << c;
         int index = expectedIndex(c);
-        EXPECT_EQ(d.scene().levelIndex, index) << "play frame " << c;
+        EXPECT_EQ(d.match().levelIndex, index) << "play frame " << c;
         for (int s = 0; s < 4; ++s) {
-            EXPECT_TRUE(sameSpeed(d.seat(s).ctrl.speed, d.scene().gameData.speeds[1][index]))
+            EXPECT_TRUE(sameSpeed(d.seat(s).ctrl.speed, d.match().gameData.speeds[1][index]))
                 << "seat " << s << ", play frame " << c;
         }
     }
@@ -71,9 +69,9 @@ TEST(MultiSpeedTest, SpeedsUpFrom190SecondsToTheLastRecord) {
     ASSERT_EQ(d.matchState(), 5);
     EXPECT_EQ(d.seat(0).state, SeatState::Won);
     d.runUntil([&] { return d.matchState() == 2; }, 2000);
-    EXPECT_EQ(d.scene().levelIndex, 0);
+    EXPECT_EQ(d.match().levelIndex, 0);
     for (int s = 0; s < 4; ++s) {
-        EXPECT_TRUE(sameSpeed(d.seat(s).ctrl.speed, d.scene().gameData.speeds[1][0])) << "seat " << s;
+        EXPECT_TRUE(sameSpeed(d.seat(s).ctrl.speed, d.match().gameData.speeds[1][0])) << "seat " << s;
     }
 }
 

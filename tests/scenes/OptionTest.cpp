@@ -189,10 +189,6 @@ TEST_F(OptionTest, RowsWrapAndTheMusicStops) {
     EXPECT_EQ(test::readFile("setting.ini"), kSettings);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(OptionTest, TheChoiceIsHighlightedOnlyWhileItsRowIsSelected) {
     // Solid glyph cells: grey for the plain font, white for the highlight.
     writeSolidBmp("image/font_gray.bmp", 760, 8, 0x808080);

@@ -2,22 +2,18 @@
 // texts, icons and label at full size.
 #include <gtest/gtest.h>
 
-#include "scenes/MultiMatchDriver.h"
+#include "MultiRig.h"
+#include "kit/Kit.h"
 
 namespace {
-
-using multitest::kSeatY;
-using multitest::MultiMatchDriver;
-using multitest::Rect;
-using multitest::seatX;
 
 // Counts the pixels of a board sprite, stretched by the kit alone to the
 // place and size the 0.85 scale gives, that the presented picture does not
 // show; pixels inside the text box are left out (the text lies over the well).
-int stretchedMismatches(MultiMatchDriver& d, ImageId image, Rect src, int x, int y, int w, int h,
-                        Rect textBox, int* drawn) {
+int stretchedMismatches(MultiRig& d, ImageId image, Rect src, int x, int y, int w, int h, Rect textBox,
+                        int* drawn) {
     int handle = d.app().images[img(image)];
-    auto ref = MultiMatchDriver::reference([&] {
+    auto ref = SceneRig::reference([&] {
         kit::setBlend(0, 255);
         int cut = kit::cutImage(src.x, src.y, src.w, src.h, handle);
         kit::drawImageStretched(x, y, x + w, y + h, cut, true);
@@ -28,13 +24,13 @@ int stretchedMismatches(MultiMatchDriver& d, ImageId image, Rect src, int x, int
             ref[static_cast<size_t>(py) * 320 + px] = 0;
         }
     }
-    return MultiMatchDriver::mismatches(ref, drawn);
+    return SceneRig::mismatches(ref, drawn);
 }
 
 TEST(PlayerSlotDrawTest, WellFrameAtScaleTextsAtFullSize) {
-    MultiMatchDriver d;
+    MultiRig d;
     d.toEntry();
-    d.press({1});
+    d.press(keys::Button1, {1});
     d.frame();  // the press frame still drew "READY?"
     for (int s = 0; s < 4; ++s) {
         const char* text = s == 1 ? " OK!" : "READY?";

@@ -1,70 +1,81 @@
 #include "SceneRig.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
-#include <fstream>
-#include <vector>
 
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
-#include "shell/Input.h"
-#include "shell/Sound.h"
+#include "shell/Text.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-void put16(std::vector<unsigned char>& out, unsigned v) {
-    out.push_back(v & 0xFF);
-    out.push_back((v >> 8) & 0xFF);
-}
-void put32(std::vector<unsigned char>& out, unsigned v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
+// Every sound file the game loads.
+constexpr const char* kSoundFiles[] = {
+    "se/arrival.wav",       "se/cursor.wav",        "se/decide.wav",        "se/erese_combo.wav",
+    "se/erese.wav",         "se/fix.wav",           "se/quorvel.wav",       "se/levelup.wav",
+    "se/spin.wav",          "se/shutout.wav",       "bgm/hiscore.mp3",      "bgm/title.mp3",
+    "bgm/modeselect.mp3",   "bgm/soloplay.mp3",     "bgm/gameover.mp3",     "bgm/multiplay.mp3",
+    "bgm/clear.mp3",        "bgm/score.mp3",        "bgm/solo_over200.mp3", "bgm/solo_over400.mp3",
+    "bgm/solo_over600.mp3", "bgm/solo_over800.mp3", "bgm/solo_over900.mp3",
+};
 
-// A short silent WAV: enough for any loader.
-void writeWav(const std::string& path) {
-    std::vector<unsigned char> out;
-    const unsigned samples = 64;
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    put32(out, 36 + samples * 2);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, 1);
-    put32(out, 22050);
-    put32(out, 22050 * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    put32(out, samples * 2);
-    out.insert(out.end(), samples * 2, 0);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
-}
-
+// The keyboard's key codes of the input bits 0x01 to 0x80: the arrows, then
+// Z, X, C and V.
 constexpr int kKeyCodes[8] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F};
 
-int countPlays(int handle) {
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+
+// The headless kit loads any readable file as a sound and records its plays,
+// so stand-ins serve for the effects and the music.
+void writeMissingSounds() {
+    for (const char* sound : kSoundFiles) {
+        if (!fs::exists(sound)) {
+            test::writeFile(sound, "stand-in sound");
+        }
+    }
+}
+
+// The joypad mask of the input bits: down, left, right and up in bits 0 to
+// 3, the buttons from bit 4.
+int joypadMask(int bits) {
+    int mask = 0;
+    if ((bits & keys::Down) != 0) {
+        mask |= 0x01;
+    }
+    if ((bits & keys::Left) != 0) {
+        mask |= 0x02;
+    }
+    if ((bits & keys::Right) != 0) {
+        mask |= 0x04;
+    }
+    if ((bits & keys::Up) != 0) {
+        mask |= 0x08;
+    }
+    for (int b = 0; b < 4; ++b) {
+        if ((bits & (keys::Button1 << b)) != 0) {
+            mask |= 1 << (4 + b);
+        }
+    }
+    return mask;
+}
+
+int playsOf(int handle) {
+    if (handle == -1) {
+        ADD_FAILURE() << "the sound did not load";
+        return 0;
+    }
     int plays = 0;
     for (const kit::headless::SoundCall& call : kit::headless::soundCalls()) {
-        if (call.op == "play" && call.handle == handle && handle != -1) {
+        if (call.op == "play" && call.handle == handle) {
             ++plays;
         }
     }
     return plays;
-}
-
-void makeSounds() {
-    std::filesystem::create_directories("se");
-    std::filesystem::create_directories("bgm");
-    for (const char* name : {"arrival", "cursor", "decide", "erese_combo", "erese", "fix", "quorvel",
-                             "levelup", "spin", "shutout"}) {
-        writeWav(std::string("se/") + name + ".wav");
-    }
-    for (const char* name :
-         {"title", "modeselect", "soloplay", "gameover", "multiplay", "clear", "score", "hiscore",
-          "solo_over200", "solo_over400", "solo_over600", "solo_over800", "solo_over900"}) {
-        writeWav(std::string("bgm/") + name + ".mp3");
-    }
 }
 
 }  // namespace
@@ -85,30 +96,54 @@ void writeSolidBmp(const std::string& path, int width, int height, std::uint32_t
     writePicture(path, width, height, [colour](int, int) { return colour; });
 }
 
-SceneRig::SceneRig(SceneId first, bool makeSoundFiles) {
-    if (makeSoundFiles) {
-        makeSounds();
+SceneRig::SceneRig(SceneId first) { start(first); }
+
+SceneRig::SceneRig(SceneId first, const std::function<void()>& prepare) {
+    folder_.emplace(false);
+    const fs::path game = LUMBARA_GAME_DIR;
+    fs::create_directory_symlink(game / "image", "image");
+    fs::copy(game / "Data", "Data", fs::copy_options::recursive);
+    if (prepare) {
+        prepare();
     }
+    start(first);
+}
+
+void SceneRig::start(SceneId first) {
+    writeMissingSounds();
     keyboardState = KeyboardState{};
     kit::selectBackend(kit::Backend::Headless);
+    readWindowSettings();
     app_ = std::make_unique<Application>(createScene);
     loadSounds();
     app_->sceneRequest = static_cast<int>(first);
 }
 
 SceneRig::~SceneRig() {
-    app_.reset();
+    // The game's order: the kit ends, then the Application goes.
     kit::end();
+    app_.reset();
     keyboardState = KeyboardState{};
 }
 
-void SceneRig::hold(int bits) {
-    for (int i = 0; i < 8; ++i) {
-        kit::headless::setKey(kKeyCodes[i], (bits & (1 << i)) != 0);
+void SceneRig::frame() { app_->runFrame(); }
+
+void SceneRig::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        frame();
     }
 }
 
-void SceneRig::frame() { app_->runFrame(); }
+bool SceneRig::runUntil(const std::function<bool()>& done, int limit) {
+    for (int n = 0; n < limit; ++n) {
+        frame();
+        if (done()) {
+            return true;
+        }
+    }
+    ADD_FAILURE() << "not reached within " << limit << " frames";
+    return false;
+}
 
 int SceneRig::runUntilSceneChanges(int limit) {
     int frames = 0;
@@ -122,15 +157,105 @@ int SceneRig::runUntilSceneChanges(int limit) {
     return frames;
 }
 
-std::uint32_t SceneRig::shown(int x, int y) {
-    int w = kit::headless::screenWidth();
-    int h = kit::headless::screenHeight();
-    const std::vector<std::uint32_t>& frame = kit::headless::presentedFrame();
-    if (x < 0 || y < 0 || x >= w || y >= h || frame.size() < static_cast<std::size_t>(w * h)) {
-        return 0;
+void SceneRig::hold(int bits, int player) {
+    held_[player] = bits;
+    if (player == 0) {
+        for (int i = 0; i < 8; ++i) {
+            kit::headless::setKey(kKeyCodes[i], (bits & (1 << i)) != 0);
+        }
+    } else {
+        kit::headless::setJoypadMask(player - 1, joypadMask(bits));
     }
-    return frame[y * w + x] & 0xFFFFFF;
 }
 
-int SceneRig::sePlays(int se) { return countPlays(seHandles[se]); }
-int SceneRig::bgmPlays(int bgm) { return countPlays(bgmHandles[bgm]); }
+void SceneRig::press(int bits, const std::vector<int>& players) {
+    for (int p : players) {
+        hold(held_[p] | bits, p);
+    }
+    frame();
+    for (int p : players) {
+        hold(held_[p] & ~bits, p);
+    }
+}
+
+void SceneRig::tap(int bits) {
+    press(bits);
+    frame();
+}
+
+void SceneRig::markSounds() { kit::headless::clearSoundCalls(); }
+
+int SceneRig::plays(SeId id) { return playsOf(seHandles[static_cast<int>(id)]); }
+
+int SceneRig::plays(BgmId id) { return playsOf(bgmHandles[static_cast<int>(id)]); }
+
+std::uint32_t SceneRig::shown(int x, int y) {
+    const int w = kit::headless::screenWidth();
+    const int h = kit::headless::screenHeight();
+    const std::vector<std::uint32_t>& frame = kit::headless::presentedFrame();
+    if (x < 0 || y < 0 || x >= w || y >= h || frame.size() < static_cast<std::size_t>(w) * h) {
+        return 0;
+    }
+    return frame[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF;
+}
+
+std::vector<std::uint32_t> SceneRig::reference(const std::function<void()>& draw) {
+    kit::clearScreen();
+    draw();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = kit::headless::pixel(x, y);
+        }
+    }
+    kit::clearScreen();
+    return pixels;
+}
+
+int SceneRig::mismatches(const std::vector<std::uint32_t>& ref, int* drawn) {
+    int bad = 0;
+    int count = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const std::uint32_t p = ref[static_cast<std::size_t>(y) * kScreenWidth + x];
+            if (p != 0) {
+                ++count;
+                bad += shown(x, y) != p ? 1 : 0;
+            }
+        }
+    }
+    if (drawn != nullptr) {
+        *drawn = count;
+    }
+    return bad;
+}
+
+bool SceneRig::showsText(int x, int y, const char* text) {
+    Graphics& g = app_->graphics;
+    const int font = app_->images[img(ImageId::Font)];
+    int drawn = 0;
+    const int bad = mismatches(reference([&] { drawText(x, y, &g, font, "%s", text); }), &drawn);
+    return drawn > 0 && bad == 0;
+}
+
+bool SceneRig::showsTextEx(ImageId fontId, int x, int y, int w, int h, int spacing, const char* text) {
+    Graphics& g = app_->graphics;
+    const int font = app_->images[img(fontId)];
+    int drawn = 0;
+    const int bad =
+        mismatches(reference([&] { drawTextEx(x, y, &g, font, w, h, spacing, "%s", text); }), &drawn);
+    return drawn > 0 && bad == 0;
+}
+
+bool SceneRig::showsSprite(ImageId image, Rect r, int x, int y) {
+    Graphics& g = app_->graphics;
+    const int handle = app_->images[img(image)];
+    int drawn = 0;
+    const int bad =
+        mismatches(reference([&] {
+                       g.setSourceRect(r.x, r.y, r.w, r.h);
+                       g.draw(handle, static_cast<float>(x), static_cast<float>(y), true, 255, 255, 255, 255);
+                   }),
+                   &drawn);
+    return drawn > 0 && bad == 0;
+}

@@ -61,7 +61,7 @@ TEST_F(ScoreDisplayTest, LeftAloneItLasts4002FramesToTheTitleWithItsMusic) {
     EXPECT_EQ(rig.scene<ScoreDisplay>()->counter, 3951);
     EXPECT_EQ(rig.scene<ScoreDisplay>()->fade, -1);
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::Score));
-    EXPECT_EQ(SceneRig::bgmPlays(static_cast<int>(BgmId::Score)), 1);
+    EXPECT_EQ(SceneRig::plays(BgmId::Score), 1);
 }
 
 TEST_F(ScoreDisplayTest, APressOfButton1FadesOutToTheTitle) {

@@ -5,13 +5,13 @@
 
 #include <ostream>
 
-#include "SoloGameHarness.h"
+#include "SoloRig.h"
 
 namespace {
 
 // Rankings that every cleared game enters.
 void prepareRankings() {
-    const std::string low = SoloGameHarness::rankingText(-1, 1);
+    const std::string low = SoloRig::rankingText(-1, 1);
     for (const char* file :
          {"Data/easyscore.dat", "Data/normalscore.dat", "Data/masterscore.dat", "Data/deathscore.dat"}) {
         test::writeFile(file, low);
@@ -19,7 +19,7 @@ void prepareRankings() {
 }
 
 struct ClearCase {
-    int mode;
+    int difficulty;
     int levelBefore;
     int rows;
     int clearLevel;
@@ -28,15 +28,15 @@ struct ClearCase {
 };
 
 void PrintTo(const ClearCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << ", level " << c.levelBefore << " + " << c.rows << " rows";
+    *os << "difficulty " << c.difficulty << ", level " << c.levelBefore << " + " << c.rows << " rows";
 }
 
 class SoloPlayClear : public ::testing::TestWithParam<ClearCase> {};
 
 TEST_P(SoloPlayClear, EndsTheGameAtTheClearLevel) {
     const ClearCase& test = GetParam();
-    SoloGameHarness game(prepareRankings);
-    ASSERT_TRUE(game.startGame(test.mode));
+    SoloRig game(prepareRankings);
+    ASSERT_TRUE(game.startGame(test.difficulty));
     SoloPlay* solo = game.solo();
     game.frame();  // the first piece spawns
     ASSERT_EQ(solo->state, SoloPlay::Play);
@@ -57,7 +57,7 @@ TEST_P(SoloPlayClear, EndsTheGameAtTheClearLevel) {
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::Clear));
     EXPECT_EQ(solo->fade.current, game.app().images[img(test.background)]);
     const LevelSpeed& expected =
-        test.speedRecord < 0 ? speedBefore : solo->gameData.speeds[test.mode][test.speedRecord];
+        test.speedRecord < 0 ? speedBefore : solo->gameData.speeds[test.difficulty][test.speedRecord];
     EXPECT_EQ(solo->ctrl.speed.lockDelay, expected.lockDelay);
     EXPECT_EQ(solo->ctrl.speed.fallInterval, expected.fallInterval);
     EXPECT_EQ(solo->ctrl.speed.spawnDelay, expected.spawnDelay);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoloPlayClear,
 
 // Past 300 only "EASY" ends; the others play on.
 TEST(SoloPlayClear, OnlyEasyEndsAt300) {
-    SoloGameHarness game(prepareRankings);
+    SoloRig game(prepareRankings);
     ASSERT_TRUE(game.startGame(1));
     SoloPlay* solo = game.solo();
     game.frame();

@@ -6,17 +6,18 @@
 #include <cstdint>
 #include <ostream>
 
-#include "SoloGameHarness.h"
+#include "SoloRig.h"
 #include "kit/CRand.h"
+#include "kit/Headless.h"
 
 namespace {
 
 // Rankings that a game scoring little never enters.
-void prepareRankings() { test::writeFile("Data/easyscore.dat", SoloGameHarness::rankingText(900000, 1000)); }
+void prepareRankings() { test::writeFile("Data/easyscore.dat", SoloRig::rankingText(900000, 1000)); }
 
 // Plays an "EASY" game to its top-out and runs it on to the first frame of
 // the continue prompt.
-void reachContinue(SoloGameHarness& game) {
+void reachContinue(SoloRig& game) {
     ASSERT_TRUE(game.startGame(0));
     ASSERT_TRUE(game.topOut());
     ASSERT_TRUE(game.runUntil([&] { return game.solo()->state != SoloPlay::Shutter; }, 200));
@@ -35,7 +36,7 @@ void PrintTo(const LastFrameCase& c, std::ostream* os) { *os << (c.pressButton1 
 class SoloPlayContinueLastFrame : public ::testing::TestWithParam<LastFrameCase> {};
 
 TEST_P(SoloPlayContinueLastFrame, Button1OnTheLastCountFrameWins) {
-    SoloGameHarness game(prepareRankings);
+    SoloRig game(prepareRankings);
     ASSERT_NO_FATAL_FAILURE(reachContinue(game));
     SoloPlay* solo = game.solo();
     game.frame();
@@ -44,9 +45,7 @@ TEST_P(SoloPlayContinueLastFrame, Button1OnTheLastCountFrameWins) {
     ASSERT_TRUE(game.runUntil([&] { return solo->counter == 999; }, 1000));
     EXPECT_EQ(solo->state, SoloPlay::Continue);
     const int lastBackground = solo->fade.current;
-    SoloGameHarness::key(keys::Button1, GetParam().pressButton1);
-    game.frame();
-    SoloGameHarness::key(keys::Button1, false);
+    game.press(GetParam().pressButton1 ? keys::Button1 : 0);
 
     EXPECT_EQ(solo->state, GetParam().stateAfter);
     EXPECT_EQ(solo->counter, 1);
@@ -82,25 +81,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoloPlayContinueLastFrame,
                                            LastFrameCase{false, SoloPlay::Leave}));
 
 TEST(SoloPlayContinue, Button2HeldEndsTheCountIn111FramesThenLeavesFor32) {
-    SoloGameHarness game(prepareRankings);
+    SoloRig game(prepareRankings);
     ASSERT_NO_FATAL_FAILURE(reachContinue(game));
     SoloPlay* solo = game.solo();
 
-    SoloGameHarness::key(keys::Button2, true);
+    game.hold(keys::Button2);
     EXPECT_EQ(game.framesInState(), 111);
-    SoloGameHarness::key(keys::Button2, false);
+    game.hold(0);
     ASSERT_EQ(solo->state, SoloPlay::Leave);
 
-    game.frames(31);
-    EXPECT_EQ(game.app().sceneRequest, static_cast<int>(SceneId::SoloPlay));
-    game.frame();
-    EXPECT_EQ(game.app().sceneRequest, static_cast<int>(SceneId::ScoreDisplay));
+    EXPECT_EQ(game.runUntilSceneChanges(), 32);
+    EXPECT_EQ(game.request(), static_cast<int>(SceneId::ScoreDisplay));
     // The continue tune goes on into the rankings.
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::GameOver));
 }
 
 TEST(SoloPlayContinue, CountRunsOutIn999FramesWithoutInput) {
-    SoloGameHarness game(prepareRankings);
+    SoloRig game(prepareRankings);
     ASSERT_NO_FATAL_FAILURE(reachContinue(game));
     EXPECT_EQ(game.framesInState(), 999);
     EXPECT_EQ(game.solo()->state, SoloPlay::Leave);

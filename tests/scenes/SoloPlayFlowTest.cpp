@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "SoloGameHarness.h"
+#include "SoloRig.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kNormal = 1;
 
 // The normal ranking of the test: 5000 down to -4000 in steps of 1000, so a
 // game that scores nothing still ranks.
-void prepareRankings() { test::writeFile("Data/normalscore.dat", SoloGameHarness::rankingText(5000, 1000)); }
+void prepareRankings() { test::writeFile("Data/normalscore.dat", SoloRig::rankingText(5000, 1000)); }
 
 bool sameSpeed(const LevelSpeed& a, const LevelSpeed& b) {
     return a.lockDelay == b.lockDelay && a.clearDelay == b.clearDelay && a.spawnDelay == b.spawnDelay &&
@@ -22,7 +22,7 @@ bool sameSpeed(const LevelSpeed& a, const LevelSpeed& b) {
 }
 
 TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
-    SoloGameHarness game(prepareRankings);
+    SoloRig game(prepareRankings);
 
     // The intro: 33 frames, the scene's first included, then the menu.
     ASSERT_TRUE(game.enterSoloFromTitle());
@@ -44,9 +44,7 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
     game.tap(keys::Down);
     EXPECT_EQ(solo->menuCursor, kNormal);
     EXPECT_EQ(game.plays(SeId::Cursor), 1);
-    SoloGameHarness::key(keys::Button1, true);
-    game.frame();
-    SoloGameHarness::key(keys::Button1, false);
+    game.press(keys::Button1);
     EXPECT_EQ(game.plays(SeId::Decide), 1);
     EXPECT_EQ(solo->mode, kNormal);
     EXPECT_EQ(solo->state, SoloPlay::Countdown);
@@ -110,9 +108,7 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
         game.tap(keys::Left);
     }
     EXPECT_EQ(solo->nameChar, 124);
-    SoloGameHarness::key(keys::Button1, true);
-    game.frame();
-    SoloGameHarness::key(keys::Button1, false);
+    game.press(keys::Button1);
     EXPECT_EQ(solo->state, SoloPlay::Continue);
     EXPECT_EQ(solo->counter, 1);
 
@@ -122,7 +118,7 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
         ++place;
     }
     ASSERT_LT(place, 10);
-    const auto ranking = SoloGameHarness::lines(test::readFile("Data/normalscore.dat"));
+    const auto ranking = SoloRig::lines(test::readFile("Data/normalscore.dat"));
     ASSERT_EQ(ranking.size(), 10u);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%d %d %d A  ", finalScore, finalTime, finalLevel);
@@ -132,22 +128,19 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
     }
 
     // Button2 held runs the count out; the fade-out leads to the rankings.
-    SoloGameHarness::key(keys::Button2, true);
+    game.hold(keys::Button2);
     game.framesInState();
-    SoloGameHarness::key(keys::Button2, false);
+    game.hold(0);
     ASSERT_EQ(solo->state, SoloPlay::Leave);
-    game.frames(31);
-    EXPECT_EQ(game.app().sceneRequest, static_cast<int>(SceneId::SoloPlay));
-    game.frame();
-    EXPECT_EQ(game.app().sceneRequest, static_cast<int>(SceneId::ScoreDisplay));
+    EXPECT_EQ(game.runUntilSceneChanges(), 32);
+    EXPECT_EQ(game.request(), static_cast<int>(SceneId::ScoreDisplay));
     // The last frame of the fade-out is the blank picture, opaque.
-    const auto& shown = kit::headless::presentedFrame();
-    const auto at = [&](int x, int y) { return shown[static_cast<std::size_t>(y * 320 + x)]; };
-    EXPECT_NE(at(5, 5), 0u);
-    EXPECT_EQ(at(5, 5), at(160, 120));
-    EXPECT_EQ(at(5, 5), at(314, 234));
+    const std::uint32_t blank = SceneRig::shown(5, 5);
+    EXPECT_NE(blank, 0u);
+    EXPECT_EQ(SceneRig::shown(160, 120), blank);
+    EXPECT_EQ(SceneRig::shown(314, 234), blank);
     game.frame();
-    EXPECT_EQ(game.app().currentScene, static_cast<int>(SceneId::ScoreDisplay));
+    EXPECT_EQ(game.currentScene(), static_cast<int>(SceneId::ScoreDisplay));
 }
 
 }  // namespace

@@ -4,39 +4,30 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "SoloGameHarness.h"
+#include "SoloRig.h"
 
 namespace {
 
 constexpr int kDelete = 123;
 constexpr int kEnd = 124;
 
-class SoloPlayNameEntry : public ::testing::Test {
+class SoloPlayNameEntry : public SoloPartTest {
 protected:
-    void SetUp() override {
-        game = std::make_unique<SoloGameHarness>();
-        solo = std::make_unique<SoloPlay>();
-        Application& app = game->app();
-        solo->init(&app.sceneRequest, &app.graphics, app.images, &app.input);
-        solo->state = SoloPlay::NameEntry;
-    }
+    SoloPlayNameEntry() : SoloPartTest(SoloPlay::NameEntry) {}
 
     // One frame of the entry with the given keys going down in it (every
     // other key up); a frame with no keys comes first so each is a press.
-    int enter(const std::vector<int>& down) {
-        kit::headless::releaseAllKeys();
+    int enter(int down) {
+        game->hold(0);
         game->app().input.update();
-        for (int code : down) {
-            SoloGameHarness::key(code, true);
-        }
+        game->hold(down);
         game->app().input.update();
         const int result = solo->updateNameEntry();
-        kit::headless::releaseAllKeys();
+        game->hold(0);
         return result;
     }
 
@@ -45,9 +36,6 @@ protected:
         solo->namePos = pos;
         solo->nameChar = wheel;
     }
-
-    std::unique_ptr<SoloGameHarness> game;
-    std::unique_ptr<SoloPlay> solo;
 };
 
 struct StepCase {
@@ -55,7 +43,7 @@ struct StepCase {
     const char* nameBefore;
     int posBefore;
     int wheelBefore;
-    std::vector<int> keys;
+    int keys;  // going down in the frame
     const char* nameAfter;
     int posAfter;
     int wheelAfter;
@@ -97,35 +85,34 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SoloPlayNameEntryStep,
     ::testing::Values(
         // The wheel: 32..124 in a cycle.
-        StepCase{"left from the blank to the end entry", "   ", 0, 32, {Left}, "   ", 0, kEnd, 0, 1, 0},
-        StepCase{"right from the end entry to the blank", "   ", 0, kEnd, {Right}, "   ", 0, 32, 0, 1, 0},
-        StepCase{"both ways at once", "   ", 0, 'A', {Left, Right}, "   ", 0, 'A', 0, 2, 0},
-        StepCase{"left then take", "   ", 0, 'B', {Left, Button1}, "A  ", 1, 'A', 0, 1, 1},
-        StepCase{
-            "left from the blank then take ends", "AB ", 2, 32, {Left, Button1}, "AB ", 2, kEnd, 1, 1, 1},
+        StepCase{"left from the blank to the end entry", "   ", 0, 32, Left, "   ", 0, kEnd, 0, 1, 0},
+        StepCase{"right from the end entry to the blank", "   ", 0, kEnd, Right, "   ", 0, 32, 0, 1, 0},
+        StepCase{"both ways at once", "   ", 0, 'A', Left | Right, "   ", 0, 'A', 0, 2, 0},
+        StepCase{"left then take", "   ", 0, 'B', Left | Button1, "A  ", 1, 'A', 0, 1, 1},
+        StepCase{"left from the blank then take ends", "AB ", 2, 32, Left | Button1, "AB ", 2, kEnd, 1, 1, 1},
         // Taking characters; the third puts the wheel on the end entry.
-        StepCase{"take the first", "   ", 0, 'A', {Button1}, "A  ", 1, 'A', 0, 0, 1},
-        StepCase{"take the third", "AB ", 2, 'C', {Button1}, "ABC", 3, kEnd, 0, 0, 1},
-        StepCase{"take after the third replaces it", "ABC", 3, 'Z', {Button1}, "ABZ", 3, kEnd, 0, 0, 1},
-        StepCase{"a blank is a character", "A  ", 1, ' ', {Button1}, "A  ", 2, ' ', 0, 0, 1},
+        StepCase{"take the first", "   ", 0, 'A', Button1, "A  ", 1, 'A', 0, 0, 1},
+        StepCase{"take the third", "AB ", 2, 'C', Button1, "ABC", 3, kEnd, 0, 0, 1},
+        StepCase{"take after the third replaces it", "ABC", 3, 'Z', Button1, "ABZ", 3, kEnd, 0, 0, 1},
+        StepCase{"a blank is a character", "A  ", 1, ' ', Button1, "A  ", 2, ' ', 0, 0, 1},
         // Delete.
-        StepCase{"delete on an empty name", "   ", 0, kDelete, {Button1}, "   ", 0, kDelete, 0, 0, 1},
-        StepCase{"delete the third", "ABC", 3, kDelete, {Button1}, "AB ", 2, kDelete, 0, 0, 1},
-        StepCase{"delete the first", "A  ", 1, kDelete, {Button1}, "   ", 0, kDelete, 0, 0, 1},
+        StepCase{"delete on an empty name", "   ", 0, kDelete, Button1, "   ", 0, kDelete, 0, 0, 1},
+        StepCase{"delete the third", "ABC", 3, kDelete, Button1, "AB ", 2, kDelete, 0, 0, 1},
+        StepCase{"delete the first", "A  ", 1, kDelete, Button1, "   ", 0, kDelete, 0, 0, 1},
         // End.
-        StepCase{"end with nothing taken", "   ", 0, kEnd, {Button1}, "   ", 0, kEnd, 1, 0, 1},
-        StepCase{"end keeps blanks", " B ", 2, kEnd, {Button1}, " B ", 2, kEnd, 1, 0, 1},
-        StepCase{"no press, no change", "AB ", 2, 'Q', {}, "AB ", 2, 'Q', 0, 0, 0}),
+        StepCase{"end with nothing taken", "   ", 0, kEnd, Button1, "   ", 0, kEnd, 1, 0, 1},
+        StepCase{"end keeps blanks", " B ", 2, kEnd, Button1, " B ", 2, kEnd, 1, 0, 1},
+        StepCase{"no press, no change", "AB ", 2, 'Q', 0, "AB ", 2, 'Q', 0, 0, 0}),
     caseName);
 
 TEST_F(SoloPlayNameEntry, ThreePressesThenEnd) {
     start("   ", 0, 'A');
-    EXPECT_EQ(enter({Button1}), 0);
-    EXPECT_EQ(enter({Button1}), 0);
-    EXPECT_EQ(enter({Button1}), 0);
+    EXPECT_EQ(enter(Button1), 0);
+    EXPECT_EQ(enter(Button1), 0);
+    EXPECT_EQ(enter(Button1), 0);
     EXPECT_STREQ(solo->name, "AAA");
     EXPECT_EQ(solo->nameChar, kEnd);
-    EXPECT_EQ(enter({Button1}), 1);
+    EXPECT_EQ(enter(Button1), 1);
     EXPECT_STREQ(solo->name, "AAA");
 }
 
@@ -133,7 +120,7 @@ TEST_F(SoloPlayNameEntry, RepeatedDeletesWalkBackToTheFirst) {
     start("XYZ", 3, kDelete);
     const char* expected[] = {"XY ", "X  ", "   ", "   "};
     for (const char* name : expected) {
-        EXPECT_EQ(enter({Button1}), 0);
+        EXPECT_EQ(enter(Button1), 0);
         EXPECT_STREQ(solo->name, name);
     }
     EXPECT_EQ(solo->namePos, 0);
@@ -145,7 +132,7 @@ TEST_F(SoloPlayNameEntry, WheelGoesRoundAllCodes) {
         start("   ", 0, 'A');
         std::vector<bool> seen(128, false);
         for (int i = 0; i < 93; ++i) {
-            enter({direction});
+            enter(direction);
             ASSERT_GE(solo->nameChar, 32);
             ASSERT_LE(solo->nameChar, kEnd);
             seen[static_cast<std::size_t>(solo->nameChar)] = true;

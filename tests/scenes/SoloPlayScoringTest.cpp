@@ -4,23 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <ostream>
 #include <vector>
 
-#include "SoloGameHarness.h"
+#include "SoloRig.h"
+#include "kit/Headless.h"
+#include "kit/Kit.h"
 #include "shell/Text.h"
 
 namespace {
 
-class SoloPlayScoring : public ::testing::Test {
+class SoloPlayScoring : public SoloPartTest {
 protected:
+    SoloPlayScoring() : SoloPartTest(SoloPlay::Play) {}
     void SetUp() override {
-        game = std::make_unique<SoloGameHarness>();
-        solo = std::make_unique<SoloPlay>();
-        Application& app = game->app();
-        solo->init(&app.sceneRequest, &app.graphics, app.images, &app.input);
-        solo->state = SoloPlay::Play;
+        SoloPartTest::SetUp();
         solo->mode = 1;
         currentBgm = static_cast<int>(BgmId::SoloPlay);
     }
@@ -31,9 +29,6 @@ protected:
         solo->ctrl.linesCleared = rows;
         solo->updateScoring();
     }
-
-    std::unique_ptr<SoloGameHarness> game;
-    std::unique_ptr<SoloPlay> solo;
 };
 
 TEST_F(SoloPlayScoring, FramesWithoutLockCountOnlyTheTime) {
@@ -101,7 +96,7 @@ TEST_F(SoloPlayScoring, LockWithoutRowsEndsTheCombo) {
 }
 
 struct LevelCase {
-    int mode;
+    int difficulty;
     int levelBefore;
     int rows;
     int levelAfter;
@@ -111,14 +106,14 @@ struct LevelCase {
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << ", level " << c.levelBefore << " + " << c.rows << " rows";
+    *os << "difficulty " << c.difficulty << ", level " << c.levelBefore << " + " << c.rows << " rows";
 }
 
 class SoloPlayLevels : public SoloPlayScoring, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(SoloPlayLevels, LocksAndRowsRaiseTheLevel) {
     const LevelCase& test = GetParam();
-    solo->mode = test.mode;
+    solo->mode = test.difficulty;
     solo->level = test.levelBefore;
     const int background = solo->fade.current;
     const LevelSpeed speedBefore{1, 2, 3, 4, 5};
@@ -135,9 +130,10 @@ TEST_P(SoloPlayLevels, LocksAndRowsRaiseTheLevel) {
     if (k > 0) {
         EXPECT_EQ(solo->fade.current, game->app().images[img(ImageId::Bg01) + k]);
         EXPECT_EQ(solo->fade.speed, 8);
-        EXPECT_EQ(solo->ctrl.speed.lockDelay, solo->gameData.speeds[test.mode][k].lockDelay);
-        EXPECT_EQ(solo->ctrl.speed.fallInterval, solo->gameData.speeds[test.mode][k].fallInterval);
-        EXPECT_EQ(solo->ctrl.speed.clearDelay, solo->gameData.speeds[test.mode][k].clearDelay);
+        const LevelSpeed& record = solo->gameData.speeds[test.difficulty][k];
+        EXPECT_EQ(solo->ctrl.speed.lockDelay, record.lockDelay);
+        EXPECT_EQ(solo->ctrl.speed.fallInterval, record.fallInterval);
+        EXPECT_EQ(solo->ctrl.speed.clearDelay, record.clearDelay);
     } else {
         EXPECT_EQ(solo->fade.current, background);
         EXPECT_EQ(solo->ctrl.speed.lockDelay, 1);
@@ -224,7 +220,7 @@ bool hudShows(SoloPlay& solo, int x, int y, const char* text) {
 
 TEST_F(SoloPlayScoring, HudShowsTheLevelCapAndMode) {
     struct {
-        int mode;
+        int difficulty;
         int level;
         const char* levelLine;
         const char* modeLine;
@@ -234,7 +230,7 @@ TEST_F(SoloPlayScoring, HudShowsTheLevelCapAndMode) {
         {3, 1000, "LEVEL:1000/1000", "MODE :DEATH"}, {0, 300, "LEVEL:300/300", "MODE :EASY"},
     };
     for (const auto& test : cases) {
-        solo->mode = test.mode;
+        solo->mode = test.difficulty;
         solo->level = test.level;
         EXPECT_TRUE(hudShows(*solo, 216, 112, test.levelLine)) << test.levelLine;
         EXPECT_TRUE(hudShows(*solo, 216, 120, test.modeLine)) << test.modeLine;

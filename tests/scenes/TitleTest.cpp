@@ -74,16 +74,16 @@ protected:
 
     // Runs the 65 frames of the fade-in.
     static void slideIn(SceneRig& rig) {
-        for (int i = 0; i < 65; ++i) {
-            rig.frame();
-        }
-        ASSERT_EQ(rig.scene<Title>()->state, 1);
+        rig.frames(65);
+        ASSERT_EQ(rig.scene<Title>()->state, Title::Menu);
     }
-    // One frame with these bits held, then they are released.
-    static void tap(SceneRig& rig, int bits) {
-        rig.hold(bits);
-        rig.frame();
-        rig.hold(0);
+    // The fade-in, then a press of each of these bits on consecutive menu
+    // frames.
+    static void slideInAndPress(SceneRig& rig, const std::vector<int>& presses) {
+        slideIn(rig);
+        for (int bits : presses) {
+            rig.press(bits);
+        }
     }
 
     test::HeadlessKit scratch{false};
@@ -124,12 +124,12 @@ TEST_F(TitleTest, SlideInMovesItemsAndSelectorOntoTheMenu) {
         EXPECT_EQ(selectorY[counter] == 128, counter >= 35) << counter;
     }
     Title* title = rig.scene<Title>();
-    EXPECT_EQ(title->state, 1);
+    EXPECT_EQ(title->state, Title::Menu);
     EXPECT_EQ(title->cursor, 0);
     EXPECT_EQ(title->selector, 0.0f);
     // The title music started in the first frame and was never restarted.
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::Title));
-    EXPECT_EQ(SceneRig::bgmPlays(static_cast<int>(BgmId::Title)), 1);
+    EXPECT_EQ(SceneRig::plays(BgmId::Title), 1);
 }
 
 TEST_F(TitleTest, TheSelectorGlidesToTheCursorAndTheCursorWrapsAround) {
@@ -157,13 +157,10 @@ TEST_F(TitleTest, TheSelectorGlidesToTheCursorAndTheCursorWrapsAround) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SceneRig rig(SceneId::Title);
-        slideIn(rig);
-        for (int bits : c.taps) {
-            tap(rig, bits);
-        }
+        slideInAndPress(rig, c.taps);
         Title* title = rig.scene<Title>();
         EXPECT_EQ(title->cursor, c.cursor);
-        EXPECT_EQ(SceneRig::sePlays(static_cast<int>(SeId::Cursor)), c.cursorSounds);
+        EXPECT_EQ(SceneRig::plays(SeId::Cursor), c.cursorSounds);
         for (std::size_t i = 0; i < c.glide.size(); ++i) {
             rig.frame();
             EXPECT_EQ(selectorTop(), c.glide[i]) << "frame " << i + 1 << " after the move";
@@ -177,7 +174,7 @@ TEST_F(TitleTest, TheSelectorGlidesToTheCursorAndTheCursorWrapsAround) {
                 EXPECT_EQ(red(shown), 128) << item;
             }
         }
-        EXPECT_EQ(title->state, 1);
+        EXPECT_EQ(title->state, Title::Menu);
     }
 }
 
@@ -199,14 +196,11 @@ TEST_F(TitleTest, EachChoiceFliesOutAndRequestsItsScene) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SceneRig rig(SceneId::Title);
-        slideIn(rig);
-        for (int bits : c.taps) {
-            tap(rig, bits);
-        }
+        slideInAndPress(rig, c.taps);
         Title* title = rig.scene<Title>();
-        ASSERT_EQ(title->state, 2);
+        ASSERT_EQ(title->state, Title::FlyOut);
         EXPECT_EQ(title->chosen, c.chosen);
-        EXPECT_EQ(SceneRig::sePlays(static_cast<int>(SeId::Decide)), 1);
+        EXPECT_EQ(SceneRig::plays(SeId::Decide), 1);
         int row = 128 + 16 * c.chosen + 8;
         std::vector<int> x(1, 192);  // by counter of the fly-out
         for (int counter = 1; counter <= 64; ++counter) {
@@ -247,35 +241,31 @@ TEST_F(TitleTest, Button1HeldThroughTheFadeInChoosesTheFirstItemAtOnce) {
         if (frame >= 65) {
             ++menuFrames;
         }
-        if (rig.scene<Title>()->state == 2) {
+        if (rig.scene<Title>()->state == Title::FlyOut) {
             break;
         }
     }
-    ASSERT_EQ(rig.scene<Title>()->state, 2);
+    ASSERT_EQ(rig.scene<Title>()->state, Title::FlyOut);
     EXPECT_LE(menuFrames, 2);
     EXPECT_EQ(rig.scene<Title>()->chosen, 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TitleTest, EveryNewTitleStartsItsMusicAfreshAfterTheOptionScreen) {
     SceneRig rig(SceneId::Title);
     slideIn(rig);
-    tap(rig, bit(InputBit::Up));
-    tap(rig, bit(InputBit::Button1));
+    rig.press(bit(InputBit::Up));
+    rig.press(bit(InputBit::Button1));
     EXPECT_EQ(rig.runUntilSceneChanges(), 64);
     EXPECT_EQ(rig.request(), static_cast<int>(SceneId::Option));
     // "Cancel" on the option screen, which stops the music.
-    tap(rig, bit(InputBit::Up));
+    rig.press(bit(InputBit::Up));
     EXPECT_EQ(currentBgm, -1);
-    tap(rig, bit(InputBit::Button1));
+    rig.press(bit(InputBit::Button1));
     EXPECT_EQ(rig.request(), static_cast<int>(SceneId::Title));
     rig.frame();
-    EXPECT_EQ(rig.scene<Title>()->state, 0);
+    EXPECT_EQ(rig.scene<Title>()->state, Title::SlideIn);
     EXPECT_EQ(currentBgm, static_cast<int>(BgmId::Title));
-    EXPECT_EQ(SceneRig::bgmPlays(static_cast<int>(BgmId::Title)), 2);
+    EXPECT_EQ(SceneRig::plays(BgmId::Title), 2);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "MultiRig.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/Headless.h"
+
+namespace {
+
+constexpr const char* kSettings =
+    "[JoyPad1]\nPlayer=1\nButton1=0\nButton2=1\nButton3=2\nButton4=3\n"
+    "[JoyPad2]\nPlayer=2\nButton1=0\nButton2=1\nButton3=2\nButton4=3\n"
+    "[JoyPad3]\nPlayer=3\nButton1=0\nButton2=1\nButton3=2\nButton4=3\n";
+
+}  // namespace
+
+MultiRig::MultiRig(std::uint32_t seedTicks)
+    : SceneRig(SceneId::MultiPlay, [seedTicks] {
+          test::writeFile("setting.ini", kSettings);
+          for (int id = 0; id < 3; ++id) {
+              kit::headless::setJoypad(id, true);
+          }
+          kit::headless::setTickCount(seedTicks);
+      }) {}
+
+void MultiRig::toPlay(const std::vector<int>& players) {
+    toEntry();
+    press(keys::Button1, players);
+    if (matchState() == static_cast<int>(MatchState::Entry)) {
+        runUntil([&] { return matchState() != static_cast<int>(MatchState::Entry); }, 900);
+    }
+    ASSERT_EQ(matchState(), static_cast<int>(MatchState::Countdown));
+    runUntil([&] { return matchState() == static_cast<int>(MatchState::Play); }, 120);
+}
+
+void MultiRig::fillRows(int s, int firstRow, int lastRow, bool full, int colour) {
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = 0; c < 13; ++c) {
+            seat(s).ctrl.board.setRaw(c, r, (full || c != 6) ? colour : 0);
+        }
+    }
+}
+
+int MultiRig::queued(int s) {
+    int n = 0;
+    while (n < 8 && seat(s).ctrl.garbageQueue[n] != -1) {
+        ++n;
+    }
+    return n;
+}
+
+void MultiRig::lockOverRows(int s, int rows) {
+    QuorvelCtrl& c = seat(s).ctrl;
+    runUntil([&] { return c.state == QuorvelCtrl::Falling && c.wait == 0; }, 600);
+    press(keys::Up, {s});
+    runUntil([&] { return c.state == QuorvelCtrl::Landed; }, 10);
+    if (rows > 0) {
+        fillRows(s, 0, rows - 1, true);
+    }
+    hold(held(s) | keys::Down, s);
+    runUntil([&] { return c.state == QuorvelCtrl::Locked; }, 10);
+    hold(held(s) & ~keys::Down, s);
+}
+
+void MultiRig::clearingLock(int s, int rows) {
+    lockOverRows(s, rows);
+    frame();  // the locked state: the seat reads the lock in this frame
+    ASSERT_EQ(seat(s).ctrl.lockedFlag, 0);
+}
