@@ -206,7 +206,7 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
         if (sceneId == static_cast<int>(SceneId::Title)) {
             auto* title = dynamic_cast<Title*>(scene);
             ASSERT_NE(title, nullptr);
-            if (title->state == 1) {
+            if (title->state == Title::Menu) {
                 bot.tap(frame, title->cursor == titleItem(v.errand) ? kZ : kDown);
             }
         } else if (sceneId == static_cast<int>(SceneId::SoloPlay)) {
