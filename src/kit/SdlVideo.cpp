@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
 #include "kit/ColourDepth.h"
 #include "kit/KitLog.h"
+#include "kit/PictureFit.h"
 
 namespace kit {
 
@@ -24,11 +24,6 @@ const bool kSdlLeavesSignalsAlone = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"
 // megabytes of libraries and more processor per frame than the software
 // renderer, for the same picture.
 bool hasGraphicsDevice() { return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0; }
-
-// Presents skipped before vsync is measured (the first ones may be slow),
-// and how many are measured.
-constexpr long kProbeSkip = 10;
-constexpr long kProbeFrames = 30;
 
 std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string text(const char* format, ...) {
@@ -50,7 +45,9 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     log_ = &log;
     (void)kSdlLeavesSignalsAlone;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    windowLoss_.begin();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        windowLoss_.end();
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
@@ -61,6 +58,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     bool invisible = driverName == "offscreen" || driverName == "dummy";
     if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        windowLoss_.end();
         const char* display = SDL_getenv("DISPLAY");
         error = std::string("cannot start video: no display could be opened (DISPLAY ") +
                 (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
@@ -88,12 +86,21 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        windowLoss_.end();
         return false;
     }
+    windowLoss_.watch(window_);
     if (config.windowed) {
         log.line(text("window: %dx%d, magnification %d", width, height, zoom));
     } else {
-        log.line(text("window: %dx%d, full screen, letterboxed 4:3", width, height));
+        PictureFit fit = PictureFit::onto(config.screenWidth, config.screenHeight, width, height);
+        if (fit.magnification >= 1) {
+            log.line(text("window: %dx%d, full screen, picture %dx%d (magnification %d) centred", width,
+                          height, fit.width, fit.height, fit.magnification));
+        } else {
+            log.line(text("window: %dx%d, full screen, picture scaled down to %dx%d", width, height,
+                          fit.width, fit.height));
+        }
     }
 
     int refresh = 0;
@@ -106,11 +113,10 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         log.line("display: refresh rate unknown");
     }
     int rate = config.refreshRate > 0 ? config.refreshRate : 60;
-    bool displayAtRate = std::abs(refresh - rate) <= 1;
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // Vsync paces only a display that runs at the frame rate, and only on
-    // the hardware path; everything else sleeps to deadlines.
+    // Every present sleeps to its 1/60 s deadline; vsync is added only on a
+    // display that runs at the frame rate, and only on the hardware path.
     bool software = config.softwareOnly();
     if (!software && !hasGraphicsDevice()) {
         log.line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
@@ -121,7 +127,9 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (software) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    bool wantVsync = displayAtRate && !software;
+    pacer_.reset(rate, !software);
+    pacer_.chooseVsyncFor(refresh);
+    bool wantVsync = pacer_.vsync();
     Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (wantVsync) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -145,12 +153,12 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         SDL_GetRendererInfo(renderer_, &info);
         vsync = false;
     }
+    if (wantVsync && !vsync) {
+        pacer_.vsyncRefused();
+    }
     log.line(text("renderer: %s (%s%s)", info.name,
                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
                   vsync ? ", vsync" : ""));
-    // The 4:3 picture keeps square pixels: letterboxed in full screen,
-    // nearest filtering everywhere.
-    SDL_RenderSetLogicalSize(renderer_, config.screenWidth, config.screenHeight);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  config.screenWidth, config.screenHeight);
     if (texture_ == nullptr) {
@@ -162,16 +170,12 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         log.line(text("colour depth: %d bits", config.colourBits));
     }
 
-    pacing_ = vsync ? Pacing::Vsync : Pacing::Deadlines;
     if (vsync) {
-        log.line(text("pacing: vsync (display at %d Hz)", refresh));
+        log.line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, rate));
     } else {
         log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", rate, refresh,
                       software ? ", software renderer" : ""));
     }
-    pacer_.reset(rate);
-    probing_ = vsync;
-    probeStart_ = 0;
     focused_ = true;
     quit_ = false;
     presents_ = 0;
@@ -191,6 +195,35 @@ void SdlVideo::close() {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        windowLoss_.end();
+    }
+}
+
+int SdlVideo::displayRefresh() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+void SdlVideo::checkDisplay() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    int refresh = displayRefresh();
+    if (!pacer_.chooseVsyncFor(refresh)) {
+        return;
+    }
+    if (SDL_RenderSetVSync(renderer_, pacer_.vsync() ? 1 : 0) != 0 && pacer_.vsync()) {
+        pacer_.vsyncRefused();
+    }
+    int rate = config_.refreshRate > 0 ? config_.refreshRate : 60;
+    if (pacer_.vsync()) {
+        log_->line(text("pacing: display now at %d Hz; vsync and 1/%d s deadlines", refresh, rate));
+    } else {
+        log_->line(text("pacing: display now at %d Hz; sleeping to 1/%d s deadlines", refresh, rate));
     }
 }
 
@@ -207,11 +240,15 @@ void SdlVideo::present(const Surface& screen) {
     SDL_UpdateTexture(texture_, nullptr, pixels, screen.width() * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    PictureFit fit = PictureFit::onto(screen.width(), screen.height(), outputWidth, outputHeight);
+    SDL_Rect shown{fit.x, fit.y, fit.width, fit.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    // Never before the frame's deadline, whatever the display's vsync does.
+    pacer_.wait();
     SDL_RenderPresent(renderer_);
-    if (pacing_ == Pacing::Deadlines) {
-        pacer_.wait();
-    }
     std::int64_t now = FramePacer::nowNanoseconds();
     // The rate is measured from the first frame of the loop: the frame
     // before it ("Now Loading...") is followed by the loading of the sounds.
@@ -220,30 +257,6 @@ void SdlVideo::present(const Surface& screen) {
     }
     lastPresent_ = now;
     ++presents_;
-    if (probing_) {
-        checkVsyncHolds();
-    }
-}
-
-void SdlVideo::checkVsyncHolds() {
-    if (presents_ == kProbeSkip) {
-        probeStart_ = presents_;
-        probeStartTime_ = lastPresent_;
-        return;
-    }
-    if (presents_ < kProbeSkip + kProbeFrames) {
-        return;
-    }
-    probing_ = false;
-    double frameMs = static_cast<double>(lastPresent_ - probeStartTime_) / 1e6 / (presents_ - probeStart_);
-    int rate = config_.refreshRate > 0 ? config_.refreshRate : 60;
-    if (frameMs < 1000.0 / rate * 0.8) {
-        SDL_RenderSetVSync(renderer_, 0);
-        pacing_ = Pacing::Deadlines;
-        pacer_.reset(rate);
-        log_->line(text("pacing: vsync did not hold the rate (%.2f ms a frame); sleeping to 1/%d s deadlines",
-                        frameMs, rate));
-    }
 }
 
 double SdlVideo::averageRate() const {
@@ -267,8 +280,10 @@ const char* SdlVideo::audioDriver() {
 
 void SdlVideo::handle(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-    if (event.type == SDL_QUIT) {
+    if (event.type == SDL_QUIT || windowLoss_.destroyedBy(event)) {
         quit_ = true;
+    } else if (event.type == SDL_DISPLAYEVENT) {
+        checkDisplay();
     } else if (event.type == SDL_WINDOWEVENT && window_ != nullptr &&
                event.window.windowID == SDL_GetWindowID(window_)) {
         switch (event.window.event) {
@@ -280,6 +295,11 @@ void SdlVideo::handle(const void* raw) {
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 focused_ = true;
+                break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            case SDL_WINDOWEVENT_MOVED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                checkDisplay();
                 break;
             default:
                 break;
@@ -293,11 +313,15 @@ bool SdlVideo::processMessages() {
         handle(&event);
     }
     // Without focus the game pauses: block until focus returns or quit.
-    while (!quit_ && !focused_) {
+    while (!quit_ && !focused_ && !WindowLossWatch::windowLost()) {
         if (SDL_WaitEvent(&event) == 0) {
             break;
         }
         handle(&event);
+    }
+    // A window destroyed by another program ends the game like a close.
+    if (WindowLossWatch::windowLost()) {
+        quit_ = true;
     }
     // After a pause the pacer finds itself more than a frame late and
     // starts its deadlines afresh, so no frames are rushed.

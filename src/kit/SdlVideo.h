@@ -1,6 +1,7 @@
 // The real screen over SDL2: the window, the renderer, a streaming texture
 // the back buffer is uploaded to, the pacing of presents to 60 frames a
-// second, and the window's messages (close, focus).
+// second, and the window's messages (close, focus, display changes, the
+// window destroyed from outside).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "kit/FramePacer.h"
 #include "kit/KitConfig.h"
 #include "kit/Surface.h"
+#include "kit/WindowLossWatch.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,8 +23,6 @@ class KitLog;
 
 class SdlVideo {
 public:
-    enum class Pacing { Vsync, Deadlines };
-
     ~SdlVideo();
     // Starts SDL video and opens the window as config says; false with the
     // reason in error. Start-up facts go to the log.
@@ -45,11 +45,14 @@ public:
     long presentCount() const { return presents_; }
     // Frames a second over the frame loop (from the second present on).
     double averageRate() const;
-    Pacing pacing() const { return pacing_; }
 
 private:
     void handle(const void* event);
-    void checkVsyncHolds();
+    // The refresh rate of the window's display now; 0 when unknown.
+    int displayRefresh() const;
+    // The window's display or its mode may have changed: chooses vsync
+    // again for the display it is on now.
+    void checkDisplay();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -58,17 +61,12 @@ private:
     KitConfig config_;
     std::vector<std::uint32_t> reduced_;
     FramePacer pacer_;
-    Pacing pacing_ = Pacing::Deadlines;
+    WindowLossWatch windowLoss_;
     bool focused_ = true;
     bool quit_ = false;
     long presents_ = 0;
     std::int64_t firstPresent_ = 0;
     std::int64_t lastPresent_ = 0;
-    // Vsync is trusted only after it is seen holding presents near the
-    // frame rate; some drivers accept it and then do not wait.
-    long probeStart_ = 0;
-    std::int64_t probeStartTime_ = 0;
-    bool probing_ = false;
 };
 
 }  // namespace kit

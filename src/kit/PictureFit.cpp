@@ -1,0 +1,32 @@
+#include "kit/PictureFit.h"
+
+#include <algorithm>
+
+namespace kit {
+
+PictureFit PictureFit::onto(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight) {
+    PictureFit fit;
+    if (pictureWidth <= 0 || pictureHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) {
+        return fit;
+    }
+    fit.magnification = std::min(outputWidth / pictureWidth, outputHeight / pictureHeight);
+    if (fit.magnification >= 1) {
+        fit.width = pictureWidth * fit.magnification;
+        fit.height = pictureHeight * fit.magnification;
+    } else if (static_cast<long long>(outputWidth) * pictureHeight <=
+               static_cast<long long>(outputHeight) * pictureWidth) {
+        // Narrower than the picture's shape: the width fills the output.
+        fit.width = outputWidth;
+        fit.height =
+            std::max(1, static_cast<int>(static_cast<long long>(outputWidth) * pictureHeight / pictureWidth));
+    } else {
+        fit.height = outputHeight;
+        fit.width = std::max(
+            1, static_cast<int>(static_cast<long long>(outputHeight) * pictureWidth / pictureHeight));
+    }
+    fit.x = (outputWidth - fit.width) / 2;
+    fit.y = (outputHeight - fit.height) / 2;
+    return fit;
+}
+
+}  // namespace kit

@@ -1,0 +1,39 @@
+// Notices the game window being destroyed by another program (on X11, an
+// outside XDestroyWindow such as `xdotool windowclose`), so that the loss
+// ends the game like a close instead of killing it: Xlib's default error
+// handler ends the program with code 1 at the first request that names the
+// vanished window, and SDL itself keeps making such requests, up to the
+// closing of its display connections. Under other video drivers it only
+// passes every X error on.
+#pragma once
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace kit {
+
+class WindowLossWatch {
+public:
+    ~WindowLossWatch();
+    // Before SDL's video starts: installs the error handler, which SDL's own
+    // then calls on to (and restores when its video ends). Until a window is
+    // watched every error goes on to the handler that was there before.
+    void begin();
+    // After the window is made: from now on the X errors that name it are
+    // remembered and ignored, and its destruction comes among SDL's events.
+    void watch(SDL_Window* window);
+    // After SDL's video has ended: gives Xlib back the handler it had.
+    void end();
+    // Whether the event tells that the watched window was destroyed; from
+    // then on it counts as lost.
+    bool destroyedBy(const SDL_Event& event);
+    // Whether the watched window is gone (its destruction was seen, or an X
+    // request failed for want of it).
+    static bool windowLost();
+
+private:
+    unsigned long window_ = 0;
+    bool installed_ = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "kit/PictureFit.h"
+
+namespace {
+
+// The 320 x 240 picture on outputs of many sizes: the largest whole
+// magnification that fits, centred; smaller outputs get the whole picture
+// scaled down with its shape kept.
+TEST(PictureFit, LargestWholeMagnificationCentred) {
+    struct Case {
+        int outputWidth, outputHeight;
+        int x, y, width, height, magnification;
+    };
+    const Case cases[] = {
+        {1920, 1080, 320, 60, 1280, 960, 4},  // 4.5 would fit the height
+        {1366, 768, 203, 24, 960, 720, 3},    // 3.2 would
+        {1280, 1024, 0, 32, 1280, 960, 4},    // 5:4
+        {3840, 2160, 480, 0, 2880, 2160, 9},  // exactly 9 high
+        {2560, 1080, 640, 60, 1280, 960, 4},  // wide: the height decides
+        {640, 480, 0, 0, 640, 480, 2},        // a "Zoom" 2 window
+        {320, 240, 0, 0, 320, 240, 1},        // a "Zoom" 1 window
+        {639, 479, 159, 119, 320, 240, 1},    // one short of 2
+        {300, 200, 17, 0, 266, 200, 0},       // smaller: scaled down, height fills
+        {200, 300, 0, 75, 200, 150, 0},       // smaller and tall: width fills
+        {320, 100, 93, 0, 133, 100, 0},       // too low
+        {1, 1, 0, 0, 1, 1, 0},                // never nothing
+        {0, 0, 0, 0, 0, 0, 0},                // no output at all
+        {-5, 100, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        kit::PictureFit fit = kit::PictureFit::onto(320, 240, c.outputWidth, c.outputHeight);
+        SCOPED_TRACE(testing::Message() << c.outputWidth << "x" << c.outputHeight);
+        EXPECT_EQ(fit.x, c.x);
+        EXPECT_EQ(fit.y, c.y);
+        EXPECT_EQ(fit.width, c.width);
+        EXPECT_EQ(fit.height, c.height);
+        EXPECT_EQ(fit.magnification, c.magnification);
+    }
+}
+
+}  // namespace
