@@ -10,7 +10,7 @@ set -euo pipefail
 game_dir=$(cd "$1" && pwd)
 work_name=fullscreen
 source "$(dirname "$0")/lib/window.sh"
-require_tools Xvfb xdotool import convert compare
+require_tools Xvfb import convert compare identify
 
 mkdir "$work/game"
 cp -R "$game_dir/." "$work/game/"
@@ -43,8 +43,7 @@ show_title() {
   box=$(picture_box "$work/shot.png")
   [ "$box" = "$expected" ] || fail "$desktop: the picture is at $box, not $expected"
   kill -TERM "$game_pid"
-  wait "$game_pid" || fail "$desktop: exit code $? after SIGTERM"
-  game_pid=""
+  await_clean_end 2 SIGTERM
   kill "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""

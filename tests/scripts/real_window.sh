@@ -28,30 +28,13 @@ start_game() {
   rm -f Log.txt
   env -u SDL_AUDIODRIVER ./lumbara >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  window=""
-  for _ in $(seq 150); do
-    window=$(xdotool search --name 'LUMBARA' 2>/dev/null | head -n1 || true)
-    if [ -n "$window" ] && grep -q '^audio driver:' Log.txt 2>/dev/null; then break; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window appeared"
+  await_window
 }
 
 # Sends SIGTERM and expects exit code 0 within 2 s.
 stop_game() {
   kill -TERM "$game_pid"
-  local waited=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $waited -lt 200 ] || fail "still running 2 s after SIGTERM"
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
-  grep -q '^frames presented: [1-9]' Log.txt || fail "Log.txt lacks the frame count"
+  await_clean_end 2 SIGTERM
 }
 
 log_has() { grep -q "$1" Log.txt || fail "Log.txt lacks \"$1\""; }

@@ -21,37 +21,20 @@ root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 # Starts the program, lets it run a second, optionally takes the focus
 # away, destroys its window from outside and expects a clean end.
 close_from_outside() {
-  local paused=$1
+  local state=$1
   rm -f Log.txt
   SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  local window=""
-  for _ in $(seq 150); do
-    window=$(xdotool search --name 'LUMBARA' 2>/dev/null | head -n1 || true)
-    if [ -n "$window" ] && grep -q '^audio driver:' Log.txt 2>/dev/null; then break; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window appeared"
-  if [ "$paused" = paused ]; then
+  await_window
+  if [ "$state" = paused ]; then
     xdotool windowfocus "$root"
   else
     xdotool windowfocus "$window"
   fi
   sleep 1
   xdotool windowclose "$window"
-  local waited=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $waited -lt 300 ] || fail "$paused: still running 3 s after its window was destroyed"
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "$paused: exit code $code after the window was destroyed"
-  tail -n1 Log.txt | grep -q '^frames presented: [1-9]' || fail "$paused: Log.txt does not end with the frame count"
-  echo "$paused: code 0; $(tail -n1 Log.txt)"
+  await_clean_end 3 "its window was destroyed ($state)"
+  echo "$state: code 0; $(tail -n1 Log.txt)"
 }
 
 close_from_outside running

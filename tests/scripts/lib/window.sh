@@ -42,3 +42,31 @@ start_xvfb() {
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
 }
+
+# Waits up to 15 s for the program ($game_pid) to show its window and, with
+# "Log" on, to log its start-up to the end; sets window.
+await_window() {
+  window=""
+  for _ in $(seq 150); do
+    window=$(xdotool search --name 'LUMBARA' 2>/dev/null | head -n1 || true)
+    if [ -n "$window" ] && grep -q '^audio driver:' Log.txt 2>/dev/null; then break; fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window appeared"
+}
+
+# Expects the program to end within $1 s of $2 (what ended it) with code 0,
+# Log.txt closing with the kit's frame count.
+await_clean_end() {
+  local waited=0 code=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $waited -lt $(($1 * 100)) ] || fail "still running $1 s after $2"
+    sleep 0.01
+    waited=$((waited + 1))
+  done
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code after $2"
+  tail -n1 Log.txt | grep -q '^frames presented: [1-9]' || fail "Log.txt does not end with the frame count after $2"
+}
