@@ -3,6 +3,8 @@
 // or, for review, one PNG showing every picture with the rectangles the game
 // cuts from it outlined and labelled:
 //   assetgen --contact-sheet OUT.png GAME_DIR
+// or, to judge the sound, a table of figures for every sound file:
+//   assetgen --measure GAME_DIR
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +13,7 @@
 #include "BmpFile.h"
 #include "ContactSheet.h"
 #include "FileIo.h"
+#include "SoundReport.h"
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strncmp(argv[1], "--", 2) != 0) {
@@ -36,6 +39,11 @@ int main(int argc, char** argv) {
         }
         return ContactSheet::writePng(argv[2], images) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: assetgen GAME_DIR\n       assetgen --contact-sheet OUT.png GAME_DIR\n");
+    if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
+        return SoundReport::measure(argv[2], stdout) ? 0 : 1;
+    }
+    std::fprintf(stderr,
+                 "usage: assetgen GAME_DIR\n       assetgen --contact-sheet OUT.png GAME_DIR\n"
+                 "       assetgen --measure GAME_DIR\n");
     return 2;
 }
