@@ -11,6 +11,7 @@
 
 #include "EffectBook.h"
 #include "FileIo.h"
+#include "Mastering.h"
 #include "Mp3Probe.h"
 #include "Sequencer.h"
 #include "TuneBook.h"
@@ -96,7 +97,7 @@ TEST(SoundPack, LoopingTunesJoinWithoutAClick) {
             continue;
         }
         SCOPED_TRACE(t.file);
-        const auto samples = Synth::master(Sequencer::render(t.score));
+        const auto samples = Mastering::finish(Sequencer::render(t.score), t.level);
         ASSERT_GT(samples.size(), 1000u);
         std::vector<int> steps;
         for (std::size_t i = 1; i < samples.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "EffectBook.h"
 #include "FileIo.h"
 #include "ImageSet.h"
+#include "Mastering.h"
 #include "Mp3Encoder.h"
 #include "TuneBook.h"
 #include "WavFile.h"
@@ -72,16 +73,15 @@ bool AssetWriter::writeSounds() {
     bool ok = true;
     for (const Effect& e : EffectBook::all()) {
         const std::string path = dir_ + "/se/" + e.file;
-        if (!WavFile::write(path, Synth::master(e.pcm, 0.85), kSampleRate)) {
+        if (!WavFile::write(path, Mastering::finish(e.pcm, e.level), kSampleRate)) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
             ok = false;
         }
     }
     std::vector<Mp3Job> jobs;
     for (Tune& t : TuneBook::all()) {
-        jobs.push_back(
-            {[score = std::move(t.score)]() { return Synth::master(Sequencer::render(score), 0.62); },
-             dir_ + "/bgm/" + t.file});
+        jobs.push_back({[score = std::move(t.score)]() { return Sequencer::render(score); }, t.level,
+                        dir_ + "/bgm/" + t.file});
     }
     return Mp3Encoder::encodeAll(jobs) && ok;
 }

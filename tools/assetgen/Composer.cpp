@@ -180,12 +180,70 @@ void drumsForBar(Score& score, int bar, int energy, bool fill, bool sectionStart
     }
 }
 
-void bassForBar(Score& score, int ins, const Key& key, int bar, int chord, int energy) {
-    const auto c = key.chordNotes(chord, key.root() - 12);
-    int r = c[0];
-    while (r < key.root() - 12) {
+// The lowest note the bass plays: A1, 55 Hz. Anything lower is lost on the
+// small speakers many players have.
+constexpr int kLowestBass = 33;
+
+// The root of the bar's chord in the bass register, an octave under the key
+// but never under kLowestBass.
+int bassRoot(const Key& key, int chord) {
+    int floor = key.root() - 12;
+    while (floor < kLowestBass) {
+        floor += 12;
+    }
+    int r = key.chordNotes(chord, floor)[0];
+    while (r < floor) {
         r += 12;
     }
+    return r;
+}
+
+// The written grooves: drums (kick, snare, hats), the bass rhythm ('r' the
+// chord's root, 'f' its fifth, 'o' the octave, '-' held, '.' rest) and the
+// arpeggio's stride (steps per note). Each stage changes the pattern itself,
+// not only its speed.
+struct Groove {
+    const char* kick;
+    const char* snare;
+    const char* hats;
+    const char* bass;
+    int arpStride;
+};
+
+const Groove& groove(int g) {
+    static const Groove kGroove[Composer::kGrooves] = {
+        {"k.....k...k.....", "....S.......S...", "h.h.h.h.h.h.h.h.", "r-.r-.r-.r-.o-f-", 2},
+        {"k..k..k...k..k..", "....S.......S..S", "HhhhHhhhHhhhHhhh", "r.rr.rr.f.ff.oo.", 1},
+        {"k...k...k...k...", "....P.......P...", "..o...o...o...o.", "..o-..o-..o-..f-", 1},
+        {"k.k.......k.k...", "....S..s.s..S..s", "hhHhhhHhhhHhhhHh", "rror.rorrfo.rrof", 1},
+        {"k.kk..k.k.kk..k.", "....S.......S.SS", "hhhhhhohhhhhhhoh", "rrrorrrorrrfrrro", 1},
+    };
+    return kGroove[std::clamp(g, 0, Composer::kGrooves - 1)];
+}
+
+void grooveForBar(Score& score, int bassIns, const Key& key, int bar, int chord, int g, bool fill) {
+    const Groove& gr = groove(g);
+    const int at = bar * 16;
+    Sequencer::addDrums(score, gr.kick, at);
+    Sequencer::addDrums(score, fill ? "....S.......sSsS" : gr.snare, at);
+    Sequencer::addDrums(score, gr.hats, at);
+    const int r = bassRoot(key, chord);
+    for (int s = 0; s < 16; ++s) {
+        const char c = gr.bass[s];
+        if (c != 'r' && c != 'f' && c != 'o') {
+            continue;
+        }
+        int len = 1;
+        while (s + len < 16 && gr.bass[s + len] == '-') {
+            ++len;
+        }
+        const int n = c == 'r' ? r : (c == 'f' ? r + 7 : r + 12);
+        score.notes.push_back({at + s, len, static_cast<double>(n), s % 4 == 0 ? 1.0 : 0.85, bassIns});
+    }
+}
+
+void bassForBar(Score& score, int ins, const Key& key, int bar, int chord, int energy) {
+    const int r = bassRoot(key, chord);
     const int fifth = r + 7, octave = r + 12;
     const int at = bar * 16;
     auto put = [&](int step, int len, int n) {
@@ -215,14 +273,13 @@ void bassForBar(Score& score, int ins, const Key& key, int bar, int chord, int e
     }
 }
 
-void arpForBar(Score& score, int ins, const Key& key, int bar, int chord, int energy) {
+void arpForBar(Score& score, int ins, const Key& key, int bar, int chord, int energy, int stride) {
     if (energy <= 0) {
         return;
     }
     const auto c = key.chordNotes(chord, key.root() + 12);
     const int tones[4] = {c[0], c[1], c[2], c[0] + 12};
     static const int kUp[8] = {0, 1, 2, 3, 2, 1, 0, 1};
-    const int stride = energy >= 2 ? 1 : 2;
     for (int s = 0, k = 0; s < 16; s += stride, ++k) {
         const double accent = (s % 4 == 0) ? 1.0 : 0.7;
         score.notes.push_back({bar * 16 + s, 1, static_cast<double>(tones[kUp[k % 8]]),
@@ -243,7 +300,8 @@ Score compose(const TunePlan& plan) {
     Score score;
     score.bpm = plan.bpm;
     score.loop = true;
-    score.instruments = {plan.lead, plan.bass, plan.arp, plan.pad};
+    score.instruments = {plan.lead, plan.bass, plan.arp, plan.pad, plan.harmony};
+    score.instruments.back().volume = plan.harmonyVolume;
     const Key key(plan.root, plan.scale);
     Rng rng(plan.seed);
     std::map<int, std::vector<Phrase>> motifs;
@@ -277,19 +335,29 @@ Score compose(const TunePlan& plan) {
                 const int step = (bar + b) * 16 + p.onset[i];
                 // Notes on the beat lead; the ones between lean back a little.
                 const double accent = p.onset[i] % 8 == 0 ? 1.0 : (p.onset[i] % 4 == 0 ? 0.9 : 0.8);
-                score.notes.push_back({step, p.length[i],
-                                       static_cast<double>(key.note(p.degree[i], plan.root + 24)), accent,
-                                       0});
+                const double midi = key.note(p.degree[i], plan.root + 24);
+                score.notes.push_back({step, p.length[i], midi, accent, 0});
+                if (plan.harmonyVolume > 0) {
+                    score.notes.push_back({step, p.length[i], midi + 12, accent, 4});
+                }
             }
         }
         for (int b = 0; b < bars; ++b) {
             const int chord = chordAt(b);
-            bassForBar(score, 1, key, bar + b, chord, sec.energy);
-            arpForBar(score, 2, key, bar + b, chord, sec.energy);
+            if (sec.groove >= 0) {
+                grooveForBar(score, 1, key, bar + b, chord, sec.groove, b == bars - 1);
+                arpForBar(score, 2, key, bar + b, chord, sec.energy, groove(sec.groove).arpStride);
+                if (b == 0) {
+                    Sequencer::addDrums(score, "C", (bar + b) * 16);
+                }
+            } else {
+                bassForBar(score, 1, key, bar + b, chord, sec.energy);
+                arpForBar(score, 2, key, bar + b, chord, sec.energy, sec.energy >= 2 ? 1 : 2);
+                drumsForBar(score, bar + b, sec.energy, b == bars - 1, b == 0, rng);
+            }
             if (plan.pad_on) {
                 padForBar(score, 3, key, bar + b, chord);
             }
-            drumsForBar(score, bar + b, sec.energy, b == bars - 1, b == 0, rng);
         }
         bar += bars;
     }

@@ -14,6 +14,7 @@ struct Section {
     std::vector<int> chords;  // scale degree (0-based) of the chord of each bar
     int motif;                // sections with the same motif share their melody
     int energy;               // 0 calm .. 3 driving: drums, bass and arpeggio
+    int groove = -1;          // a written groove (drums, bass, arpeggio) in place of the energy's own
 };
 
 struct TunePlan {
@@ -28,7 +29,17 @@ struct TunePlan {
     bool pad_on;
     bool busyMelody;  // more, shorter notes
     unsigned seed;
+    // A second voice doubling the melody an octave up, when its volume is above 0.
+    Instrument harmony = Instrument{};
+    double harmonyVolume = 0.0;
 };
+
+namespace Composer {
+
+// The written grooves, in order of drive.
+constexpr int kGrooves = 5;
+
+}  // namespace Composer
 
 namespace Composer {
 

@@ -4,23 +4,11 @@
 #include <cmath>
 #include <complex>
 
+#include "Biquad.h"
+
 namespace SoundMeter {
 
 namespace {
-
-// A second-order section run in direct form I.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double run(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
 
 // The two pre-filters of BS.1770 for any sample rate, from their analogue
 // prototypes (a +4 dB shelf above about 1.7 kHz, and a high-pass near 38 Hz).
@@ -30,15 +18,25 @@ Biquad shelf(int rate) {
     const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
     const double vb = std::pow(vh, 0.4996667741545416);
     const double a0 = 1.0 + k / q + k * k;
-    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    Biquad f;
+    f.b0 = (vh + vb * k / q + k * k) / a0;
+    f.b1 = 2.0 * (k * k - vh) / a0;
+    f.b2 = (vh - vb * k / q + k * k) / a0;
+    f.a1 = 2.0 * (k * k - 1.0) / a0;
+    f.a2 = (1.0 - k / q + k * k) / a0;
+    return f;
 }
 
 Biquad highPass(int rate) {
     const double k = std::tan(M_PI * 38.13547087602444 / rate);
     const double q = 0.5003270373238773;
     const double a0 = 1.0 + k / q + k * k;
-    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    Biquad f;
+    f.b1 = -2.0;
+    f.b2 = 1.0;
+    f.a1 = 2.0 * (k * k - 1.0) / a0;
+    f.a2 = (1.0 - k / q + k * k) / a0;
+    return f;
 }
 
 double lufs(double meanSquare) {
@@ -164,8 +162,18 @@ double truePeak(const std::vector<float>& x) {
     }
     const long n = static_cast<long>(x.size());
     double peak = 0.0;
+    for (float v : x) {
+        peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    }
+    // Between samples a band-limited signal rises a few dB at most over its
+    // neighbours, so only the stretches within 6 dB of the sample peak are
+    // looked at between their samples.
+    const float near = static_cast<float>(peak * 0.5);
     for (long i = 0; i < n; ++i) {
-        peak = std::max(peak, static_cast<double>(std::fabs(x[static_cast<std::size_t>(i)])));
+        if (std::fabs(x[static_cast<std::size_t>(i)]) < near &&
+            (i + 1 >= n || std::fabs(x[static_cast<std::size_t>(i + 1)]) < near)) {
+            continue;
+        }
         for (int p = 1; p < kPhases; ++p) {
             double v = 0.0;
             for (int k = -kSide + 1; k <= kSide; ++k) {

@@ -1,16 +1,13 @@
 #include "SoundReport.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
-#include "ChildProcess.h"
 #include "FileIo.h"
+#include "Mp3Encoder.h"
 #include "WavFile.h"
 
 namespace SoundReport {
@@ -46,14 +43,12 @@ bool decodeWav(const std::string& path, Pcm16* out) {
     return true;
 }
 
-bool decodeMp3(const std::string& path, std::size_t index, Pcm16* out) {
-    const std::string wav =
-        (std::filesystem::temp_directory_path() /
-         ("assetgen-measure-" + std::to_string(::getpid()) + "-" + std::to_string(index) + ".wav"))
-            .string();
-    const bool ok = ChildProcess::run({"lame", "--quiet", "--decode", path, wav}) == 0 && decodeWav(wav, out);
-    std::remove(wav.c_str());
-    return ok;
+bool decodeMp3(const std::string& path, Pcm16* out) {
+    auto samples = Mp3Encoder::decode(path);
+    if (samples) {
+        *out = std::move(*samples);
+    }
+    return samples.has_value();
 }
 
 double decibels(double ratio) { return ratio > 0 ? 20.0 * std::log10(ratio) : -99.0; }
@@ -69,7 +64,7 @@ std::vector<LoadedSound> load(const std::string& gameDir) {
         LoadedSound& s = sounds[i];
         const std::string path = gameDir + "/" + s.entry.path;
         s.ok = s.entry.path.size() > 4 && s.entry.path.compare(s.entry.path.size() - 4, 4, ".mp3") == 0
-                   ? decodeMp3(path, i, &s.samples)
+                   ? decodeMp3(path, &s.samples)
                    : decodeWav(path, &s.samples);
         s.ok = s.ok && !s.samples.empty();
     });

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Biquad.h"
+#include "WaveTables.h"
+
 void Pcm::add(long index, float v) {
     const long n = static_cast<long>(samples.size());
     if (n == 0) {
@@ -24,24 +27,8 @@ namespace Synth {
 
 namespace {
 
-double polyBlep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0;
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
-    }
-    return 0.0;
-}
-
-double pulse(double t, double dt, double duty) {
-    double v = t < duty ? 1.0 : -1.0;
-    v += polyBlep(t, dt);
-    v -= polyBlep(std::fmod(t + 1.0 - duty, 1.0), dt);
-    return v;
-}
+// ln(1000): an exponential fall over this many time constants ends 60 dB down.
+constexpr double kSixtyDb = 6.907755278982137;
 
 // Deterministic white noise.
 class Noise {
@@ -58,26 +45,63 @@ private:
     std::uint32_t s_;
 };
 
+// A linear attack, an exponential fall to the sustain level over about
+// `decay`, and after the gate an exponential release that is 60 dB down
+// when the note ends, so no voice stops with a step.
 double envelope(const Instrument& ins, double t, double gate) {
     auto level = [&](double u) {
         if (u < ins.attack) {
             return u / ins.attack;
         }
         u -= ins.attack;
-        if (u < ins.decay) {
-            return 1.0 - (1.0 - ins.sustain) * (u / ins.decay);
-        }
-        return ins.sustain;
+        return ins.sustain + (1.0 - ins.sustain) * std::exp(-5.0 * u / std::max(ins.decay, 1e-4));
     };
     if (t < gate) {
         return level(t);
     }
-    const double r = t - gate;
-    if (r >= ins.release) {
-        return 0.0;
-    }
-    return level(gate) * (1.0 - r / ins.release);
+    return level(gate) * std::exp(-kSixtyDb * (t - gate) / ins.release);
 }
+
+// An FM bell (carrier at the note, modulator at 3.5 times it) summed as its
+// Bessel sidebands, leaving out every sideband above the top of the band:
+// the same tone as the plain FM formula wherever that formula would not fold
+// back past the Nyquist frequency.
+class Bell {
+public:
+    double next(double hz, double index) {
+        if (index != lastIndex_ || hz != lastHz_) {
+            lastIndex_ = index;
+            lastHz_ = hz;
+            for (int k = 0; k <= kSidebands; ++k) {
+                const double j = std::cyl_bessel_j(static_cast<double>(k), index);
+                // Sidebands carrier + k and carrier - k modulator (J_-k = (-1)^k J_k).
+                upper_[k] = std::fabs(hz * (1.0 + 3.5 * k)) < WaveTables::kTopHz ? j : 0.0;
+                lower_[k] = std::fabs(hz * (1.0 - 3.5 * k)) < WaveTables::kTopHz ? (k % 2 ? -j : j) : 0.0;
+            }
+        }
+        const double sc = std::sin(2 * M_PI * carrier_), cc = std::cos(2 * M_PI * carrier_);
+        const double sm = std::sin(2 * M_PI * modulator_), cm = std::cos(2 * M_PI * modulator_);
+        double v = upper_[0] * sc;
+        double sk = 0.0, ck = 1.0;  // sin and cos of k times the modulator's angle
+        for (int k = 1; k <= kSidebands; ++k) {
+            const double s2 = sk * cm + ck * sm;
+            ck = ck * cm - sk * sm;
+            sk = s2;
+            v += upper_[k] * (sc * ck + cc * sk) + lower_[k] * (sc * ck - cc * sk);
+        }
+        carrier_ += hz / kSampleRate;
+        carrier_ -= std::floor(carrier_);
+        modulator_ += 3.5 * hz / kSampleRate;
+        modulator_ -= std::floor(modulator_);
+        return v;
+    }
+
+private:
+    static constexpr int kSidebands = 8;
+    double carrier_ = 0.0, modulator_ = 0.0;
+    double lastIndex_ = -1.0, lastHz_ = -1.0;
+    double upper_[kSidebands + 1] = {}, lower_[kSidebands + 1] = {};
+};
 
 }  // namespace
 
@@ -85,18 +109,18 @@ double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0
 
 void note(Pcm& pcm, long start, double gate, double midi, double velocity, const Instrument& ins) {
     const long length = static_cast<long>((gate + ins.release) * kSampleRate);
-    double phase = 0.0, phase2 = 0.25, modPhase = 0.0;
-    double lp = 0.0;
-    const double lpA = ins.cutoff > 0 ? 1.0 - std::exp(-2.0 * M_PI * ins.cutoff / kSampleRate) : 1.0;
+    double phase = 0.0, phase2 = 0.25;
+    Biquad lowPass = Biquad::make(Biquad::Shape::LowPass, ins.cutoff, 0.707, kSampleRate);
     Noise noise(static_cast<std::uint32_t>(start * 31 + static_cast<long>(midi * 7)));
+    Bell bell;
+    double bellIndex = 0.0;
     double held = 0.0;
     const bool bends = ins.vibratoDepth > 0 || ins.glideTime > 0 || ins.pitchDrop != 0;
     const double steadyHz = midiToHz(midi);
     for (long i = 0; i < length; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         double pitch = midi;
-        if (!bends) {
-        } else if (ins.vibratoDepth > 0 && t > ins.vibratoDelay) {
+        if (bends && ins.vibratoDepth > 0 && t > ins.vibratoDelay) {
             const double ramp = std::min(1.0, (t - ins.vibratoDelay) / 0.2);
             pitch += ins.vibratoDepth * ramp * std::sin(2 * M_PI * ins.vibratoRate * (t - ins.vibratoDelay));
         }
@@ -110,132 +134,110 @@ void note(Pcm& pcm, long start, double gate, double midi, double velocity, const
         const double dt = f / kSampleRate;
         double v = 0.0;
         switch (ins.wave) {
-            case Wave::Pulse50:
-                v = pulse(phase, dt, 0.5);
-                break;
-            case Wave::Pulse25:
-                v = pulse(phase, dt, 0.25);
-                break;
-            case Wave::Pulse12:
-                v = pulse(phase, dt, 0.125);
-                break;
-            case Wave::Triangle:
-                v = 4.0 * std::fabs(phase - 0.5) - 1.0;
-                break;
             case Wave::Saw:
-                v = 2.0 * phase - 1.0 - polyBlep(phase, dt);
+                v = WaveTables::sample(Wave::Saw, phase, f);
                 if (ins.detuneCents != 0) {
-                    const double dt2 = dt * std::pow(2.0, ins.detuneCents / 1200.0);
-                    v = 0.5 * (v + 2.0 * phase2 - 1.0 - polyBlep(phase2, dt2));
-                    phase2 += dt2;
+                    const double f2 = f * std::pow(2.0, ins.detuneCents / 1200.0);
+                    v = 0.5 * (v + WaveTables::sample(Wave::Saw, phase2, f2));
+                    phase2 += f2 / kSampleRate;
                     phase2 -= std::floor(phase2);
                 }
                 break;
-            case Wave::Sine:
-                v = std::sin(2 * M_PI * phase);
+            case Wave::Bell:
+                // The brightness falls as the bell rings on (in steps of
+                // 32 samples, which keeps the sidebands' weights cheap).
+                if (i % 32 == 0) {
+                    bellIndex = 2.5 * std::exp(-t * 6.0);
+                }
+                v = bell.next(f, bellIndex);
                 break;
-            case Wave::Bell: {
-                const double index = 2.5 * std::exp(-t * 6.0);
-                v = std::sin(2 * M_PI * phase + index * std::sin(2 * M_PI * modPhase));
-                modPhase += dt * 3.5;
-                modPhase -= std::floor(modPhase);
-                break;
-            }
-            case Wave::Noise: {
+            case Wave::Noise:
                 // Sample-and-hold noise: its rate follows the note's pitch.
                 if (phase + dt >= 1.0 || i == 0) {
                     held = noise.next();
                 }
                 v = held;
                 break;
-            }
+            default:
+                v = WaveTables::sample(ins.wave, phase, f);
+                break;
         }
         phase += dt;
         phase -= std::floor(phase);
         if (ins.cutoff > 0) {
-            lp += lpA * (v - lp);
-            v = lp;
+            v = lowPass.run(v);
         }
         pcm.add(start + i, static_cast<float>(v * envelope(ins, t, gate) * ins.volume * velocity));
     }
 }
-
 void drum(Pcm& pcm, long start, Drum kind, double velocity) {
     Noise noise(static_cast<std::uint32_t>(start * 17 + static_cast<int>(kind) * 101 + 7));
-    double prev = 0.0, lp = 0.0;
+    using Shape = Biquad::Shape;
+    // Every hit rings until it is 60 dB down.
+    auto lengthFor = [](double rate) { return static_cast<long>(kSixtyDb / rate * kSampleRate); };
     double phase = 0.0;
-    auto seconds = [](double s) { return static_cast<long>(s * kSampleRate); };
     switch (kind) {
-        case Drum::Kick:
-            for (long i = 0; i < seconds(0.32); ++i) {
+        case Drum::Kick: {
+            // A sine falling to 58 Hz, rounded off into a few harmonics, and
+            // a short bright click: small speakers hear the hit, not only the boom.
+            Biquad click = Biquad::make(Shape::BandPass, 3000, 0.8, kSampleRate);
+            const double rate = 14.0;
+            for (long i = 0; i < lengthFor(rate); ++i) {
                 const double t = static_cast<double>(i) / kSampleRate;
-                const double f = 48.0 + 110.0 * std::exp(-t * 28.0);
-                phase += f / kSampleRate;
-                const double body = std::sin(2 * M_PI * phase) * std::exp(-t * 9.0);
-                const double click = (i < 60 ? noise.next() * (1.0 - i / 60.0) * 0.3 : 0.0);
-                pcm.add(start + i, static_cast<float>((body + click) * 0.55 * velocity));
-            }
-            break;
-        case Drum::Snare:
-        case Drum::Clap:
-            for (long i = 0; i < seconds(0.22); ++i) {
-                const double t = static_cast<double>(i) / kSampleRate;
-                const double n = noise.next();
-                const double hp = n - prev;
-                prev = n;
-                double env = std::exp(-t * (kind == Drum::Clap ? 24.0 : 18.0));
-                if (kind == Drum::Clap) {
-                    env *= (t < 0.03 ? 0.6 + 0.4 * std::cos(t * 2 * M_PI * 100) : 1.0);
-                }
-                phase += 185.0 / kSampleRate;
-                const double tone =
-                    kind == Drum::Snare ? std::sin(2 * M_PI * phase) * std::exp(-t * 30.0) * 0.5 : 0.0;
-                pcm.add(start + i, static_cast<float>((0.5 * hp + 0.3 * n) * env * 0.38 * velocity +
-                                                      tone * 0.3 * velocity));
-            }
-            break;
-        case Drum::Hat:
-        case Drum::OpenHat:
-        case Drum::Crash: {
-            const double decay = kind == Drum::Hat ? 55.0 : (kind == Drum::OpenHat ? 14.0 : 3.2);
-            const double len = kind == Drum::Hat ? 0.06 : (kind == Drum::OpenHat ? 0.3 : 1.4);
-            const double gain = kind == Drum::Crash ? 0.22 : 0.16;
-            for (long i = 0; i < seconds(len); ++i) {
-                const double t = static_cast<double>(i) / kSampleRate;
-                const double n = noise.next();
-                const double hp = n - prev;
-                prev = n;
-                pcm.add(start + i, static_cast<float>(hp * std::exp(-t * decay) * gain * velocity));
+                phase += (58.0 + 95.0 * std::exp(-t * 30.0)) / kSampleRate;
+                const double body = std::tanh(1.6 * std::sin(2 * M_PI * phase)) / std::tanh(1.6);
+                const double tick = click.run(noise.next()) * std::exp(-t * 250.0);
+                pcm.add(start + i,
+                        static_cast<float>((0.6 * body * std::exp(-t * rate) + 0.5 * tick) * velocity));
             }
             break;
         }
-        case Drum::Tom:
-            for (long i = 0; i < seconds(0.3); ++i) {
+        case Drum::Snare:
+        case Drum::Clap: {
+            Biquad high = Biquad::make(Shape::HighPass, kind == Drum::Clap ? 1100 : 900, 0.707, kSampleRate);
+            Biquad low = Biquad::make(Shape::LowPass, kind == Drum::Clap ? 5000 : 7000, 0.707, kSampleRate);
+            const double rate = kind == Drum::Clap ? 24.0 : 18.0;
+            for (long i = 0; i < lengthFor(rate); ++i) {
                 const double t = static_cast<double>(i) / kSampleRate;
-                const double f = 90.0 + 80.0 * std::exp(-t * 12.0);
-                phase += f / kSampleRate;
-                lp += 0.2 * (noise.next() - lp);
-                pcm.add(start + i, static_cast<float>((std::sin(2 * M_PI * phase) + 0.2 * lp) *
-                                                      std::exp(-t * 10.0) * 0.45 * velocity));
+                double env = std::exp(-t * rate);
+                if (kind == Drum::Clap && t < 0.03) {
+                    env *= 0.6 + 0.4 * std::cos(t * 2 * M_PI * 100);
+                }
+                const double n = low.run(high.run(noise.next()));
+                phase += 190.0 / kSampleRate;
+                const double tone =
+                    kind == Drum::Snare ? std::sin(2 * M_PI * phase) * std::exp(-t * 25.0) * 0.5 : 0.0;
+                pcm.add(start + i, static_cast<float>((0.75 * n * env * 0.5 + tone * 0.3) * velocity));
             }
             break;
+        }
+        case Drum::Hat:
+        case Drum::OpenHat:
+        case Drum::Crash: {
+            const double rate = kind == Drum::Hat ? 55.0 : (kind == Drum::OpenHat ? 12.0 : 3.2);
+            const double gain = kind == Drum::Crash ? 0.2 : 0.16;
+            // Metal rings high but not harsh: its noise is held to a band.
+            Biquad band = Biquad::make(Shape::BandPass, kind == Drum::Crash ? 4500 : 7000, 0.9, kSampleRate);
+            Biquad low = Biquad::make(Shape::LowPass, 10000, 0.707, kSampleRate);
+            for (long i = 0; i < lengthFor(rate); ++i) {
+                const double t = static_cast<double>(i) / kSampleRate;
+                const double n = low.run(band.run(noise.next()));
+                pcm.add(start + i, static_cast<float>(1.6 * n * std::exp(-t * rate) * gain * velocity));
+            }
+            break;
+        }
+        case Drum::Tom: {
+            Biquad low = Biquad::make(Shape::LowPass, 1200, 0.707, kSampleRate);
+            const double rate = 9.0;
+            for (long i = 0; i < lengthFor(rate); ++i) {
+                const double t = static_cast<double>(i) / kSampleRate;
+                phase += (100.0 + 70.0 * std::exp(-t * 12.0)) / kSampleRate;
+                const double v = std::sin(2 * M_PI * phase) + 0.3 * low.run(noise.next());
+                pcm.add(start + i, static_cast<float>(v * std::exp(-t * rate) * 0.45 * velocity));
+            }
+            break;
+        }
     }
-}
-
-std::vector<std::int16_t> master(const Pcm& pcm, double peak) {
-    double maxAbs = 1e-9;
-    for (float s : pcm.samples) {
-        maxAbs = std::max(maxAbs, static_cast<double>(std::fabs(s)));
-    }
-    // Gentle saturation above the mix's usual level, then normalise.
-    const double drive = 1.4 / maxAbs;
-    const double norm = peak / std::tanh(drive * maxAbs);
-    std::vector<std::int16_t> out(pcm.size());
-    for (std::size_t i = 0; i < pcm.size(); ++i) {
-        const double v = std::tanh(drive * pcm.samples[i]) * norm;
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
-    }
-    return out;
 }
 
 }  // namespace Synth

@@ -1,7 +1,8 @@
-// A small synthesiser: band-limited pulse and saw, triangle, sine, FM bell
-// and noise voices with envelopes, plus a drum kit. Everything renders into
-// a float buffer; a looped buffer wraps note tails round to its start, so the
-// loop point joins without a click.
+// A small synthesiser: band-limited pulse, saw and triangle, sine, FM bell
+// and noise voices with envelopes, plus a drum kit. Every voice fades to
+// 60 dB under its level before it ends. Everything renders into a float
+// buffer; a looped buffer wraps note tails round to its start, so the loop
+// point joins without a click.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +24,14 @@ enum class Wave { Pulse50, Pulse25, Pulse12, Triangle, Saw, Sine, Bell, Noise };
 struct Instrument {
     Wave wave = Wave::Pulse50;
     double attack = 0.005;  // seconds
-    double decay = 0.1;     // seconds to fall to sustain
+    double decay = 0.1;     // seconds to fall (nearly) to sustain
     double sustain = 0.7;   // level 0..1
-    double release = 0.08;  // seconds after the gate closes
+    double release = 0.08;  // seconds after the gate closes, to 60 dB down
     double volume = 0.3;
     double vibratoDepth = 0.0;   // semitones
     double vibratoRate = 5.5;    // Hz
     double vibratoDelay = 0.18;  // seconds
-    double cutoff = 0.0;         // low-pass cut-off in Hz, 0 = none
+    double cutoff = 0.0;         // two-pole low-pass cut-off in Hz, 0 = none
     double detuneCents = 0.0;    // a second oscillator this far above
     double glideFrom = 0.0;      // semitones below the note it slides up from
     double glideTime = 0.0;
@@ -45,7 +46,5 @@ double midiToHz(double note);
 // A note of `gate` seconds starting at sample `start` (release follows).
 void note(Pcm& pcm, long start, double gate, double midi, double velocity, const Instrument& ins);
 void drum(Pcm& pcm, long start, Drum kind, double velocity);
-// Soft-limits and scales to 16-bit with the peak at `peak` (0..1).
-std::vector<std::int16_t> master(const Pcm& pcm, double peak = 0.89);
 
 }  // namespace Synth

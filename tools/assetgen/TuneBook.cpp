@@ -113,18 +113,53 @@ Score score() {
     return Composer::compose(p);
 }
 
-Score tension(double bpm, int root, Scale scale, unsigned seed, int energy, Wave wave) {
-    TunePlan p{bpm,
-               root,
-               scale,
-               {{{0, 0, 5, 5, 3, 3, 4, 4}, 1, energy}, {{5, 3, 0, 4, 5, 3, 4, 4}, 2, energy}},
-               lead(wave, 0.2),
-               energy >= 3 ? Instruments::pluckBass() : bass(),
+// The later stages of solo play, each more driven than the one before:
+// faster, in a key never lower, on a progression and a groove of its own,
+// and from the third stage with a second voice over the melody.
+Score stage(int k) {
+    struct Stage {
+        double bpm;
+        int root;
+        Scale scale;
+        std::vector<int> chordsA, chordsB;
+        Wave wave;
+        unsigned seed;
+    };
+    const Stage kStages[5] = {
+        {140, 45, Scale::Minor, {0, 0, 5, 5, 2, 2, 6, 6}, {5, 3, 0, 4, 5, 3, 4, 4}, Wave::Pulse25, 71},
+        {148,
+         46,
+         Scale::HarmonicMinor,
+         {0, 3, 4, 0, 0, 3, 4, 4},
+         {5, 3, 4, 0, 5, 1, 4, 4},
+         Wave::Pulse25,
+         83},
+        {158, 47, Scale::Minor, {0, 6, 5, 4, 0, 6, 5, 4}, {3, 4, 5, 5, 3, 4, 4, 4}, Wave::Pulse12, 97},
+        {166, 48, Scale::Dorian, {0, 2, 6, 3, 0, 2, 6, 3}, {5, 6, 0, 0, 5, 6, 4, 4}, Wave::Pulse25, 101},
+        {176,
+         50,
+         Scale::HarmonicMinor,
+         {0, 5, 3, 4, 0, 5, 3, 4},
+         {5, 4, 3, 4, 5, 4, 0, 4},
+         Wave::Pulse12,
+         113},
+    };
+    const Stage& st = kStages[k];
+    TunePlan p{st.bpm,
+               st.root,
+               st.scale,
+               {{st.chordsA, 1, 3, k}, {st.chordsB, 2, 3, k}},
+               lead(st.wave, 0.2),
+               k >= 3 ? Instruments::pluckBass() : bass(),
                arp(0.07),
                pad(0.04),
                true,
                true,
-               seed};
+               st.seed};
+    if (k >= 2) {
+        p.harmony = lead(k >= 4 ? Wave::Pulse25 : Wave::Pulse12, 0.0);
+        p.harmonyVolume = 0.07;
+    }
     return Composer::compose(p);
 }
 
@@ -133,7 +168,7 @@ Score clearFanfare() {
     Score s;
     s.bpm = 160;
     s.loop = false;
-    s.tailSeconds = 1.6;
+    s.tailSeconds = 2.5;  // room for every ring to die away; the silence after is cut
     s.instruments = {Instruments::brass(), bass(0.24), arp(0.07), Instruments::bellLead()};
     // 8 bars of 16 steps.
     Sequencer::addLine(s, 2,
@@ -167,7 +202,7 @@ Score hiScoreFanfare() {
     Score s;
     s.bpm = 150;
     s.loop = false;
-    s.tailSeconds = 1.0;
+    s.tailSeconds = 2.5;
     s.instruments = {Instruments::brass(), bass(0.24), arp(0.08), Instruments::bellLead()};
     Sequencer::addLine(s, 0,
                        "G4 . C5 . E5 . G5 - - . E5 . G5 - - - | A5 - - . F5 . A5 - C6 - - - - - - - | "
@@ -188,20 +223,18 @@ Score hiScoreFanfare() {
 }  // namespace
 
 std::vector<Tune> all() {
+    // Looping tunes sit at -18 LUFS, those under play a little lower so that
+    // its sounds stand clear; the fanfares played once a little over them;
+    // the later stages of solo play rise 0.2 LU a stage.
+    auto loop = [](double lufs) { return Level{Level::Measure::Integrated, lufs, kCeiling}; };
     return {
-        {"title.mp3", title()},
-        {"modeselect.mp3", modeSelect()},
-        {"soloplay.mp3", soloPlay()},
-        {"gameover.mp3", gameOver()},
-        {"multiplay.mp3", multiPlay()},
-        {"clear.mp3", clearFanfare()},
-        {"score.mp3", score()},
-        {"hiscore.mp3", hiScoreFanfare()},
-        {"solo_over200.mp3", tension(140, 48, Scale::Minor, 71, 2, Wave::Pulse25)},
-        {"solo_over400.mp3", tension(148, 50, Scale::HarmonicMinor, 83, 2, Wave::Pulse25)},
-        {"solo_over600.mp3", tension(158, 40, Scale::Minor, 97, 3, Wave::Pulse12)},
-        {"solo_over800.mp3", tension(166, 42, Scale::Dorian, 101, 3, Wave::Pulse25)},
-        {"solo_over900.mp3", tension(176, 43, Scale::HarmonicMinor, 113, 3, Wave::Pulse12)},
+        {"title.mp3", title(), loop(-18)},           {"modeselect.mp3", modeSelect(), loop(-18)},
+        {"soloplay.mp3", soloPlay(), loop(-18.5)},   {"gameover.mp3", gameOver(), loop(-18)},
+        {"multiplay.mp3", multiPlay(), loop(-18.5)}, {"clear.mp3", clearFanfare(), loop(-17)},
+        {"score.mp3", score(), loop(-18)},           {"hiscore.mp3", hiScoreFanfare(), loop(-17)},
+        {"solo_over200.mp3", stage(0), loop(-18.9)}, {"solo_over400.mp3", stage(1), loop(-18.7)},
+        {"solo_over600.mp3", stage(2), loop(-18.5)}, {"solo_over800.mp3", stage(3), loop(-18.3)},
+        {"solo_over900.mp3", stage(4), loop(-18.1)},
     };
 }
 

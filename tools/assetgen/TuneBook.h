@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "Mastering.h"
 #include "Sequencer.h"
 
 struct Tune {
     std::string file;  // under "bgm/"
     Score score;
+    Level level;
 };
 
 namespace TuneBook {
+
+// The largest magnitude of any tune. With the effects' own ceiling, any two
+// effects at once over any tune stay within full scale.
+constexpr double kCeiling = 0.38;
 
 std::vector<Tune> all();
 
