@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "kit/FileBytes.h"
@@ -59,7 +60,23 @@ bool MixerSound::openDevice(const char* driver) {
     audioStarted_ = true;
     open_ = true;
     Mix_AllocateChannels(0);
+    // Every channel mixes at a share of its volume and the limiter on the
+    // output restores it, so loud moments are limited, not clipped.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    mixerFull_ = MIX_MAX_VOLUME;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+        limiter_ = std::make_unique<OutputLimiter>(channels, rate);
+        mixerFull_ = MIX_MAX_VOLUME / OutputLimiter::kHeadroom;
+        Mix_SetPostMix(&MixerSound::limitMix, limiter_.get());
+    }
     return true;
+}
+
+void MixerSound::limitMix(void* limiter, Uint8* stream, int bytes) {
+    auto* l = static_cast<OutputLimiter*>(limiter);
+    l->process(reinterpret_cast<std::int16_t*>(stream),
+               bytes / static_cast<int>(sizeof(std::int16_t)) / l->channels());
 }
 
 void MixerSound::close() {
@@ -68,11 +85,13 @@ void MixerSound::close() {
         Mix_HaltChannel(-1);
         sounds_.clear();
         Mix_AllocateChannels(0);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         open_ = false;
     }
     sounds_.clear();
+    limiter_.reset();
     channelCount_ = 0;
     musicOwner_ = -1;
     if (audioStarted_) {
@@ -86,6 +105,7 @@ int MixerSound::load(const char* path, int buffers, bool streamed) {
         return -1;
     }
     auto sound = std::make_unique<Sound>();
+    sound->mixerVolume = mixerFull_;
     std::vector<unsigned char> bytes;
     if (!readFileBytes(path, &bytes)) {
         reportFault(std::string("sound: cannot load \"") + path + "\": missing, unreadable or empty");
@@ -118,7 +138,7 @@ void MixerSound::setVolume(int volume, int handle) {
         return;
     }
     Sound& sound = *sounds_[handle];
-    sound.mixerVolume = mixerVolume(volume, MIX_MAX_VOLUME);
+    sound.mixerVolume = mixerVolume(volume, mixerFull_);
     for (int i = 0; i < sound.channels; ++i) {
         Mix_Volume(sound.firstChannel + i, sound.mixerVolume);
     }

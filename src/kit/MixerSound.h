@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "kit/OutputLimiter.h"
 
 namespace kit {
 
@@ -51,14 +52,18 @@ private:
         int firstChannel = 0;
         int channels = 0;
         int nextChannel = 0;
-        int mixerVolume = MIX_MAX_VOLUME;
+        int mixerVolume = 0;
     };
 
     bool openDevice(const char* driver);
+    // SDL2_mixer's post-mix hook: the limiter over the finished mix.
+    static void limitMix(void* limiter, Uint8* stream, int bytes);
     const Sound* find(int handle) const;
     bool ownsMusic(int handle) const;
 
     std::vector<std::unique_ptr<Sound>> sounds_;
+    std::unique_ptr<OutputLimiter> limiter_;
+    int mixerFull_ = MIX_MAX_VOLUME;  // the mixer volume of a sound at full volume
     int channelCount_ = 0;
     int musicOwner_ = -1;
     bool audioStarted_ = false;

@@ -7,16 +7,18 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include "kit/MixerSound.h"
 #include "support/HeadlessKit.h"
 
 namespace {
 
 // A mono 16-bit PCM WAV of a 440 Hz tone.
-std::string toneWav(int sampleRate, int samples) {
+std::string toneWav(int sampleRate, int samples, double amplitude = 8000) {
     std::string data;
     for (int i = 0; i < samples; ++i) {
-        auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / sampleRate));
+        auto value = static_cast<std::int16_t>(amplitude * std::sin(2 * M_PI * 440 * i / sampleRate));
         data.push_back(static_cast<char>(value & 0xFF));
         data.push_back(static_cast<char>((value >> 8) & 0xFF));
     }
@@ -168,6 +170,39 @@ TEST_F(MixerSoundTest, ClosedMixerLoadsNothing) {
     // Opening again starts afresh.
     ASSERT_TRUE(sound_.open());
     EXPECT_EQ(sound_.load("tone.wav", 3, false), 0);
+}
+
+// The whole output path, written out by SDL's disk driver: three loud plays
+// of one tone together sum far past full scale, and what reaches the device
+// is limited, not clipped.
+TEST_F(MixerSoundTest, ALoudSumReachesTheDeviceWithoutClipping) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "out.raw", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    test::writeFile("loud.wav", toneWav(44100, 22050, 20000));
+    ASSERT_TRUE(sound_.open());
+    const int handle = sound_.load("loud.wav", 3, false);
+    ASSERT_GE(handle, 0);
+    for (int play = 0; play < 3; ++play) {
+        sound_.play(handle, kit::PlayType::Once);
+    }
+    for (int wait = 0; wait < 400 && sound_.isPlaying(handle); ++wait) {
+        SDL_Delay(5);
+    }
+    sound_.close();
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    const std::string raw = test::readFile("out.raw");
+    ASSERT_GT(raw.size(), 44100u * 4 / 4) << "the disk driver wrote the mix";
+    int loudest = 0, clipped = 0;
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+        const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(raw[i]) |
+                                                 static_cast<unsigned char>(raw[i + 1]) << 8);
+        loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        clipped += (s == 32767 || s == -32768) ? 1 : 0;
+    }
+    EXPECT_EQ(clipped, 0);
+    EXPECT_GT(loudest, 28000) << "the plays were heard at their level";
 }
 
 }  // namespace

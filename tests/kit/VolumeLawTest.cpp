@@ -31,20 +31,24 @@ TEST(VolumeLaw, OutOfRangeVolumesAreLimited) {
     }
 }
 
-// The mixer has 128 steps; every game volume must land within half a
+// The mixer has 128 steps, and its channels run at half of them (64) under
+// the output limiter; either way every game volume must land within half a
 // decibel of the law, stay audible, and never get quieter as it rises.
 TEST(VolumeLaw, MixerStepsFollowTheLawClosely) {
-    int last = 0;
-    for (int v = 1; v <= 255; ++v) {
-        int level = kit::mixerVolume(v, kMixerFull);
-        ASSERT_GE(level, 1) << v;
-        ASSERT_GE(level, last) << v;
-        double wanted = 10.0 * std::log10(v / 255.0);
-        double got = decibels(static_cast<double>(level) / kMixerFull);
-        EXPECT_NEAR(got, wanted, 0.5) << v;
-        last = level;
+    for (int full : {kMixerFull, kMixerFull / 2}) {
+        SCOPED_TRACE(full);
+        int last = 0;
+        for (int v = 1; v <= 255; ++v) {
+            int level = kit::mixerVolume(v, full);
+            ASSERT_GE(level, 1) << v;
+            ASSERT_GE(level, last) << v;
+            double wanted = 10.0 * std::log10(v / 255.0);
+            double got = decibels(static_cast<double>(level) / full);
+            EXPECT_NEAR(got, wanted, 0.5) << v;
+            last = level;
+        }
+        EXPECT_EQ(kit::mixerVolume(255, full), full);
     }
-    EXPECT_EQ(kit::mixerVolume(255, kMixerFull), kMixerFull);
 }
 
 }  // namespace

@@ -300,6 +300,7 @@ Score compose(const TunePlan& plan) {
     Score score;
     score.bpm = plan.bpm;
     score.loop = true;
+    score.tonic = plan.root;
     score.instruments = {plan.lead, plan.bass, plan.arp, plan.pad, plan.harmony};
     score.instruments.back().volume = plan.harmonyVolume;
     const Key key(plan.root, plan.scale);

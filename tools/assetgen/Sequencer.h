@@ -27,6 +27,7 @@ struct Score {
     int steps = 0;
     bool loop = true;
     double tailSeconds = 0;  // extra time after the last step (one-shot tunes)
+    int tonic = -1;          // MIDI note of the key's tonic, for a tune composed in one key
     std::vector<Instrument> instruments;
     std::vector<NoteEvent> notes;
     std::vector<DrumEvent> drums;
