@@ -1,13 +1,12 @@
 // The SDL2_mixer backend on SDL's silent dummy driver: real decoding of WAV
 // and MP3 files, the three voices of a sound, the one music stream.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include <SDL.h>
 
 #include "kit/MixerSound.h"
 #include "support/HeadlessKit.h"

@@ -20,7 +20,8 @@ constexpr int kDelay = 31;  // the look-ahead, in frames, less the frame itself
 std::vector<std::int16_t> mixedTone(double amplitude, double hz, int frames) {
     std::vector<std::int16_t> s;
     for (int i = 0; i < frames; ++i) {
-        const double v = amplitude * 32767.0 / OutputLimiter::kHeadroom * std::sin(2 * M_PI * hz * i / 44100.0);
+        const double v =
+            amplitude * 32767.0 / OutputLimiter::kHeadroom * std::sin(2 * M_PI * hz * i / 44100.0);
         s.push_back(static_cast<std::int16_t>(std::lround(v)));
         s.push_back(static_cast<std::int16_t>(std::lround(-v)));
     }

@@ -200,23 +200,23 @@ int bassRoot(const Key& key, int chord) {
 
 // The written grooves: drums (kick, snare, hats), the bass rhythm ('r' the
 // chord's root, 'f' its fifth, 'o' the octave, '-' held, '.' rest) and the
-// arpeggio's stride (steps per note). Each stage changes the pattern itself,
-// not only its speed.
+// arpeggio's rhythm ('x' a note). Each stage changes the pattern itself, not
+// only its speed.
 struct Groove {
     const char* kick;
     const char* snare;
     const char* hats;
     const char* bass;
-    int arpStride;
+    const char* arp;
 };
 
 const Groove& groove(int g) {
     static const Groove kGroove[Composer::kGrooves] = {
-        {"k.....k...k.....", "....S.......S...", "h.h.h.h.h.h.h.h.", "r-.r-.r-.r-.o-f-", 2},
-        {"k..k..k...k..k..", "....S.......S..S", "HhhhHhhhHhhhHhhh", "r.rr.rr.f.ff.oo.", 1},
-        {"k...k...k...k...", "....P.......P...", "..o...o...o...o.", "..o-..o-..o-..f-", 1},
-        {"k.k.......k.k...", "....S..s.s..S..s", "hhHhhhHhhhHhhhHh", "rror.rorrfo.rrof", 1},
-        {"k.kk..k.k.kk..k.", "....S.......S.SS", "hhhhhhohhhhhhhoh", "rrrorrrorrrfrrro", 1},
+        {"k.....k...k.....", "....S.......S...", "h.h.h.h.h.h.h.h.", "r-.r-.r-.r-.o-f-", "x.x.x.x.x.x.x.x."},
+        {"k..k..k...k..k..", "....S.......S..S", "HhhhHhhhHhhhHhhh", "r.rr.rr.f.ff.oo.", "x..x..x.x..x..x."},
+        {"k...k...k...k...", "....P.......P...", "..o...o...o...o.", "..o-..o-..o-..f-", ".xx..xx..xx..xx."},
+        {"k.k.......k.k...", "....S..s.s..S..s", "hhHhhhHhhhHhhhHh", "rror.rorrfo.rrof", "xx.x.xx.xx.x.xx."},
+        {"k.kk..k.k.kk..k.", "....S.......S.SS", "hhhhhhohhhhhhhoh", "rrrorrrorrrfrrro", "xxxxxxxxxxxxxxxx"},
     };
     return kGroove[std::clamp(g, 0, Composer::kGrooves - 1)];
 }
@@ -273,16 +273,21 @@ void bassForBar(Score& score, int ins, const Key& key, int bar, int chord, int e
     }
 }
 
-void arpForBar(Score& score, int ins, const Key& key, int bar, int chord, int energy, int stride) {
+// The arpeggio: a note on every 'x' of the bar's rhythm.
+void arpForBar(Score& score, int ins, const Key& key, int bar, int chord, int energy, const char* rhythm) {
     if (energy <= 0) {
         return;
     }
     const auto c = key.chordNotes(chord, key.root() + 12);
     const int tones[4] = {c[0], c[1], c[2], c[0] + 12};
     static const int kUp[8] = {0, 1, 2, 3, 2, 1, 0, 1};
-    for (int s = 0, k = 0; s < 16; s += stride, ++k) {
+    for (int s = 0, k = 0; s < 16; ++s) {
+        if (rhythm[s] != 'x') {
+            continue;
+        }
+        ++k;
         const double accent = (s % 4 == 0) ? 1.0 : 0.7;
-        score.notes.push_back({bar * 16 + s, 1, static_cast<double>(tones[kUp[k % 8]]),
+        score.notes.push_back({bar * 16 + s, 1, static_cast<double>(tones[kUp[(k - 1) % 8]]),
                                accent * (energy >= 3 ? 0.9 : 0.75), ins});
     }
 }
@@ -347,13 +352,14 @@ Score compose(const TunePlan& plan) {
             const int chord = chordAt(b);
             if (sec.groove >= 0) {
                 grooveForBar(score, 1, key, bar + b, chord, sec.groove, b == bars - 1);
-                arpForBar(score, 2, key, bar + b, chord, sec.energy, groove(sec.groove).arpStride);
+                arpForBar(score, 2, key, bar + b, chord, sec.energy, groove(sec.groove).arp);
                 if (b == 0) {
                     Sequencer::addDrums(score, "C", (bar + b) * 16);
                 }
             } else {
                 bassForBar(score, 1, key, bar + b, chord, sec.energy);
-                arpForBar(score, 2, key, bar + b, chord, sec.energy, sec.energy >= 2 ? 1 : 2);
+                arpForBar(score, 2, key, bar + b, chord, sec.energy,
+                          sec.energy >= 2 ? "xxxxxxxxxxxxxxxx" : "x.x.x.x.x.x.x.x.");
                 drumsForBar(score, bar + b, sec.energy, b == bars - 1, b == 0, rng);
             }
             if (plan.pad_on) {
