@@ -6,13 +6,14 @@
 #include <string>
 
 #include "board/BuiltinData.h"
+#include "kit/FileBytes.h"
 #include "kit/Kit.h"
 
 namespace {
 
 // Every file needs at most fifty small integers; reading stops after this
 // many bytes so that a huge or endless file cannot stall the game.
-constexpr long kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 constexpr int kSpawnX = 6;
 constexpr int kSpawnY = 2;
@@ -33,29 +34,15 @@ bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 class IntStream {
 public:
     explicit IntStream(const char* path) : path_(path) {
-        std::FILE* file = std::fopen(path, "rb");
-        if (file == nullptr) {
+        kit::FileRead read = kit::readFileStart(path, kMaxFileBytes, &text_);
+        if (read.status == kit::FileRead::Status::Missing) {
             fault_ = "cannot be opened";
-            return;
+        } else if (read.status == kit::FileRead::Status::NotPlainFile) {
+            fault_ = "is not a plain file";
+        } else if (!read.ok()) {
+            fault_ = "cannot be read (" + read.why() + ")";
         }
-        char buffer[4096];
-        while (static_cast<long>(text_.size()) < kMaxFileBytes) {
-            std::size_t want = sizeof buffer;
-            long left = kMaxFileBytes - static_cast<long>(text_.size());
-            if (static_cast<long>(want) > left) {
-                want = static_cast<std::size_t>(left);
-            }
-            std::size_t got = std::fread(buffer, 1, want, file);
-            text_.append(buffer, got);
-            if (got < want) {
-                break;
-            }
-        }
-        if (std::ferror(file) != 0) {
-            fault_ = "cannot be read";
-        }
-        truncated_ = static_cast<long>(text_.size()) >= kMaxFileBytes;
-        std::fclose(file);
+        truncated_ = read.cut;
     }
 
     bool ok() const { return fault_.empty(); }

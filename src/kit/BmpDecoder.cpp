@@ -1,10 +1,9 @@
 #include "kit/BmpDecoder.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
+
+#include "kit/FileBytes.h"
 
 namespace kit {
 
@@ -194,31 +193,18 @@ bool BmpDecoder::load(const char* path, Surface& out, std::string& error) {
         error = "no path";
         return false;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
-    if (!file) {
-        error = std::string("cannot open (") + std::strerror(errno) + ")";
+    std::string bytes;
+    FileRead read = readFileStart(path, kMaxFileBytes, &bytes);
+    if (!read.ok()) {
+        error = read.status == FileRead::Status::Unreadable ? "cannot read (" + read.why() + ")"
+                                                            : "cannot open (" + read.why() + ")";
         return false;
     }
-    // Read at most one byte past the limit, so an oversized file is told
-    // apart without reading all of it.
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    while (bytes.size() <= kMaxFileBytes) {
-        std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        if (got == 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    if (std::ferror(file.get())) {
-        error = std::string("read error (") + std::strerror(errno) + ")";
-        return false;
-    }
-    if (bytes.size() > kMaxFileBytes) {
+    if (read.cut) {
         error = "file too large";
         return false;
     }
-    return decode(bytes.data(), bytes.size(), out, error);
+    return decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 
 }  // namespace kit

@@ -1,15 +1,14 @@
 #include "kit/Profile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "kit/FileBytes.h"
+#include "kit/FileWrite.h"
 
 namespace kit {
 
@@ -22,35 +21,22 @@ constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 struct FileText {
     bool exists = false;
-    bool unreadable = false;  // there, but it could not be opened
+    bool unreadable = false;  // there, but it could not be read (or is no plain file)
     bool tooLarge = false;
+    std::string why;
     std::string text;
 };
 
 FileText readBounded(const char* path) {
     FileText result;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        result.unreadable = errno != ENOENT;
-        return result;
-    }
-    result.exists = true;
-    char chunk[8192];
-    while (result.text.size() <= kMaxFileBytes) {
-        std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got == 0) {
-            break;
-        }
-        result.text.append(chunk, got);
-    }
-    if (std::ferror(file) != 0) {
-        result.unreadable = true;
-        result.text.clear();
-    }
-    std::fclose(file);
-    if (result.text.size() > kMaxFileBytes) {
-        result.tooLarge = true;
-        result.text.resize(kMaxFileBytes);
+    FileRead read = readFileStart(path, kMaxFileBytes, &result.text);
+    result.exists = read.status != FileRead::Status::Missing;
+    result.unreadable = result.exists && !read.ok();
+    result.tooLarge = read.cut;
+    if (!read.ok()) {
+        result.why = std::string(path) + (read.status == FileRead::Status::NotPlainFile
+                                              ? " is not a plain file"
+                                              : " cannot be read: " + read.why());
     }
     return result;
 }
@@ -67,6 +53,15 @@ std::string trim(const std::string& s) {
         --end;
     }
     return s.substr(begin, end - begin);
+}
+
+// A value in matching double or single quotes reads without them, blanks
+// inside the quotes kept; a lone or unmatched quote is part of the value.
+std::string unquote(const std::string& s) {
+    if (s.size() >= 2 && (s[0] == '"' || s[0] == '\'') && s.back() == s[0]) {
+        return s.substr(1, s.size() - 2);
+    }
+    return s;
 }
 
 bool sameName(const std::string& a, const char* b) {
@@ -118,7 +113,7 @@ Line parseLine(const std::string& raw) {
     }
     line.isKey = true;
     line.name = trim(t.substr(0, eq));
-    line.value = trim(t.substr(eq + 1));
+    line.value = unquote(trim(t.substr(eq + 1)));
     return line;
 }
 
@@ -159,6 +154,51 @@ bool findValue(const std::vector<Line>& lines, const char* section, const char* 
         }
     }
     return false;
+}
+
+// Sets key=value in section among the lines: the key's line keeps its
+// spelling and place; a missing key goes after the section's last line; a
+// missing section goes at the end.
+void setKey(std::vector<Line>& lines, const char* section, const char* key, const char* value) {
+    std::string entry = std::string(key) + "=" + value;
+    int sectionLine = -1;
+    int lastInSection = -1;  // last non-blank line of the section
+    int keyLine = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const Line& line = lines[i];
+        if (line.isSection) {
+            if (sectionLine >= 0) {
+                break;
+            }
+            if (sameName(line.name, section)) {
+                sectionLine = i;
+                lastInSection = i;
+            }
+            continue;
+        }
+        if (sectionLine < 0) {
+            continue;
+        }
+        if (!trim(line.text).empty()) {
+            lastInSection = i;
+        }
+        if (line.isKey && sameName(line.name, key)) {
+            keyLine = i;
+            break;
+        }
+    }
+
+    if (keyLine >= 0) {
+        lines[keyLine] = parseLine(lines[keyLine].name + "=" + value);
+    } else if (sectionLine >= 0) {
+        lines.insert(lines.begin() + lastInSection + 1, parseLine(entry));
+    } else {
+        if (!lines.empty() && !trim(lines.back().text).empty()) {
+            lines.push_back(parseLine(""));
+        }
+        lines.push_back(parseLine("[" + std::string(section) + "]"));
+        lines.push_back(parseLine(entry));
+    }
 }
 
 bool lookUp(const char* section, const char* key, const char* path, std::string& value) {
@@ -211,101 +251,42 @@ int profileString(const char* section, const char* key, const char* def, char* b
     return static_cast<int>(n);
 }
 
-bool writeProfileString(const char* section, const char* key, const char* value, const char* path) {
-    if (section == nullptr || key == nullptr || value == nullptr || path == nullptr) {
+bool writeProfileString(const char* section, const char* key, const char* value, const char* path,
+                        std::string* why) {
+    const ProfileEntry entry{key, value};
+    return writeProfileStrings(section, &entry, 1, path, why);
+}
+
+bool writeProfileStrings(const char* section, const ProfileEntry* entries, int count, const char* path,
+                         std::string* why) {
+    if (section == nullptr || entries == nullptr || path == nullptr) {
         return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].key == nullptr || entries[i].value == nullptr) {
+            return false;
+        }
     }
     // A file that cannot be read whole is never replaced: the lines a
     // write must keep would be lost.
     FileText file = readBounded(path);
     if (file.tooLarge || file.unreadable) {
+        if (why != nullptr) {
+            *why = file.tooLarge ? std::string(path) + " is larger than a settings file can be" : file.why;
+        }
         return false;
     }
     std::string lineEnd;
     std::vector<Line> lines = splitLines(file.text, &lineEnd);
-    std::string entry = std::string(key) + "=" + value;
-
-    int sectionLine = -1;
-    int lastInSection = -1;  // last non-blank line of the section
-    int keyLine = -1;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const Line& line = lines[i];
-        if (line.isSection) {
-            if (sectionLine >= 0) {
-                break;
-            }
-            if (sameName(line.name, section)) {
-                sectionLine = i;
-                lastInSection = i;
-            }
-            continue;
-        }
-        if (sectionLine < 0) {
-            continue;
-        }
-        if (!trim(line.text).empty()) {
-            lastInSection = i;
-        }
-        if (line.isKey && sameName(line.name, key)) {
-            keyLine = i;
-            break;
-        }
+    for (int i = 0; i < count; ++i) {
+        setKey(lines, section, entries[i].key, entries[i].value);
     }
-
-    if (keyLine >= 0) {
-        // Keep the key as it is spelled in the file; replace its value.
-        lines[keyLine].text = lines[keyLine].name + "=" + value;
-    } else if (sectionLine >= 0) {
-        lines.insert(lines.begin() + lastInSection + 1, parseLine(entry));
-    } else {
-        if (!lines.empty() && !trim(lines.back().text).empty()) {
-            lines.push_back(parseLine(""));
-        }
-        lines.push_back(parseLine("[" + std::string(section) + "]"));
-        lines.push_back(parseLine(entry));
-    }
-
     std::string text;
     for (const Line& line : lines) {
         text += line.text;
         text += lineEnd;
     }
-    return writeFileAtomically(path, text);
-}
-
-bool writeFileAtomically(const std::string& path, const std::string& text) {
-    std::string temp = path + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        return false;
-    }
-    // The new file keeps the old one's permissions; a new one gets 0644.
-    struct stat old {};
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    const char* data = text.data();
-    std::size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t wrote = ::write(fd, data, left);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            ok = false;
-            break;
-        }
-        data += wrote;
-        left -= static_cast<std::size_t>(wrote);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(name.data(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(name.data());
-    }
-    return ok;
+    return writeFileAtomically(path, text, why);
 }
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "kit/Kit.h"
 #include "kit/Profile.h"
@@ -117,16 +118,18 @@ void Option::update() {
 }
 
 void Option::save() {
-    // A failed write is only reported: the screen returns to the title all
-    // the same and the next start uses whatever the file holds.
+    // Both keys go into the file in one replacement, so that it never holds
+    // one new value beside one old one. A failed write is only reported: the
+    // screen returns to the title all the same and the next start uses
+    // whatever the file holds.
     const SizeChoice& size = kSizes[windowSize];
-    bool written = kit::writeProfileString("Window", "FullScreen", size.fullScreen, kSettingsPath);
-    written = kit::writeProfileString("Window", "Zoom", size.zoom, kSettingsPath) && written;
-    if (!written) {
-        const char* text =
-            "settings file ./setting.ini could not be written; the window size stays as it was";
-        std::fprintf(stderr, "%s\n", text);
-        kit::logLine(text);
+    const kit::ProfileEntry entries[] = {{"FullScreen", size.fullScreen}, {"Zoom", size.zoom}};
+    std::string why;
+    if (!kit::writeProfileStrings("Window", entries, 2, kSettingsPath, &why)) {
+        std::string text = "settings file ./setting.ini could not be written (" + why +
+                           "); the window size stays as it was";
+        std::fprintf(stderr, "%s\n", text.c_str());
+        kit::logLine(text.c_str());
     }
 }
 

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "kit/FileBytes.h"
+#include "kit/FileWrite.h"
 #include "kit/Kit.h"
-#include "kit/Profile.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ constexpr const char* kRankingFiles[kDifficulties] = {
 // memory nor take long: at most this many bytes are looked at, and of each
 // line only the first kMaxLineKept characters are kept (the numbers and the
 // three name characters always lie well inside them).
-constexpr long kMaxBytesRead = 1L << 20;
+constexpr std::size_t kMaxBytesRead = 1u << 20;
 constexpr std::size_t kMaxLineKept = 1024;
 
 // Names keep only the codes the fonts and the name entry use.
@@ -54,13 +52,22 @@ bool copyName(char (&name)[4], const char* text, std::size_t length) {
     return dropped;
 }
 
-// Reads one number as "%d" does: blanks skipped, an optional sign, decimal
+bool isGap(char c) { return c == ' ' || c == '\t'; }
+
+// Skips the blanks and tabs at pos; true when they were exactly one blank,
+// the gap the game itself writes after each number.
+bool skipGap(const std::string& line, std::size_t* pos) {
+    std::size_t start = *pos;
+    while (*pos < line.size() && isGap(line[*pos])) {
+        ++*pos;
+    }
+    return *pos == start + 1 && line[start] == ' ';
+}
+
+// Reads one number as "%d" does after its blanks: an optional sign, decimal
 // digits. False when there is none or it does not fit an int.
 bool readNumber(const std::string& line, std::size_t* pos, int* value) {
     std::size_t i = *pos;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-        ++i;
-    }
     bool negative = false;
     if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
         negative = line[i] == '-';
@@ -90,24 +97,37 @@ bool readNumber(const std::string& line, std::size_t* pos, int* value) {
 
 enum class LineResult { Ok, NameDropped, Bad };
 
-// One line without its line end: score, time, level, then after one blank
-// the name as the rest of the line, cut to three characters.
+// One line without its line end: score, time and level, then the name as the
+// rest of the line, cut to three characters. In the layout the game writes,
+// one blank after each number, the name begins right after the blank that
+// follows the level, so a name may begin with blanks. A line laid out by
+// hand with tabs or several blanks between its numbers (or a tab after the
+// level) has all the blanks and tabs after the level as layout: its name
+// begins at the first other character.
 LineResult parseLine(const std::string& line, ScoreEntry* entry) {
     ScoreEntry parsed{};
     std::size_t pos = 0;
-    if (!readNumber(line, &pos, &parsed.score) || !readNumber(line, &pos, &parsed.time) ||
-        !readNumber(line, &pos, &parsed.level)) {
+    skipGap(line, &pos);  // blanks before the score are layout either way
+    if (!readNumber(line, &pos, &parsed.score)) {
         return LineResult::Bad;
     }
-    bool dropped = false;
-    if (pos == line.size()) {
-        parsed.name[0] = '\0';
-    } else if (line[pos] == ' ') {
-        ++pos;
-        dropped = copyName(parsed.name, line.data() + pos, line.size() - pos);
+    bool gameLayout = true;
+    for (int* field : {&parsed.time, &parsed.level}) {
+        gameLayout = skipGap(line, &pos) && gameLayout;
+        if (!readNumber(line, &pos, field)) {
+            return LineResult::Bad;
+        }
+    }
+    std::size_t afterLevel = pos;
+    if (afterLevel < line.size() && !isGap(line[afterLevel])) {
+        return LineResult::Bad;
+    }
+    if (gameLayout && afterLevel < line.size() && line[afterLevel] == ' ') {
+        pos = afterLevel + 1;
     } else {
-        return LineResult::Bad;
+        skipGap(line, &pos);
     }
+    bool dropped = copyName(parsed.name, line.data() + pos, line.size() - pos);
     *entry = parsed;
     return dropped ? LineResult::NameDropped : LineResult::Ok;
 }
@@ -134,29 +154,29 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
     for (ScoreEntry& entry : places) {
         entry = kDefaultEntry;
     }
-    // Only a regular file is opened: a folder fails to read and a pipe could
-    // block the game.
-    std::error_code error;
-    bool regular = std::filesystem::is_regular_file(path, error);
-    std::ifstream file;
-    if (regular) {
-        file.open(path, std::ios::binary);
-    }
-    if (!regular || !file) {
-        bool missing = !std::filesystem::exists(path, error);
-        report(std::string("ranking file ") + path + (missing ? " is missing" : " cannot be read") +
+    std::string text;
+    kit::FileRead read = kit::readFileStart(path, kMaxBytesRead, &text);
+    if (!read.ok()) {
+        bool missing = read.status == kit::FileRead::Status::Missing;
+        report(std::string("ranking file ") + path +
+               (missing ? " is missing" : " cannot be read (" + read.why() + ")") +
                "; its ten places hold default entries");
         return;
     }
 
     FileFaults faults;
     int lines = 0;
-    long bytes = 0;
-    std::string line;
-    bool lineOpen = false;
-    bool truncated = false;
-    auto finishLine = [&]() {
-        if (!line.empty() && line.back() == '\r') {
+    std::size_t start = 0;
+    while (lines < kRankingPlaces && start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        bool lineEnd = end != std::string::npos;
+        if (!lineEnd) {
+            // A last line without a line end still counts (and so does the
+            // start of a line that the read bound cut off).
+            end = text.size();
+        }
+        std::string line = text.substr(start, std::min(end - start, kMaxLineKept));
+        if (end - start <= kMaxLineKept && !line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         ScoreEntry entry{};
@@ -171,44 +191,9 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
             }
         }
         ++lines;
-        line.clear();
-        lineOpen = false;
-    };
-    std::streambuf* buffer = file.rdbuf();
-    bool readError = false;
-    while (lines < kRankingPlaces) {
-        if (bytes >= kMaxBytesRead) {
-            truncated = true;
-            break;
-        }
-        int c = std::char_traits<char>::eof();
-        try {
-            c = buffer->sbumpc();
-        } catch (const std::exception&) {
-            readError = true;
-        }
-        if (c == std::char_traits<char>::eof()) {
-            break;
-        }
-        ++bytes;
-        if (c == '\n') {
-            finishLine();
-            continue;
-        }
-        lineOpen = true;
-        if (line.size() < kMaxLineKept) {
-            line.push_back(static_cast<char>(c));
-        }
+        start = lineEnd ? end + 1 : text.size();
     }
-    if (lineOpen && lines < kRankingPlaces) {
-        // A last line without a line end still counts (and so does the kept
-        // start of a line cut off by the bound).
-        finishLine();
-    }
-    if (readError) {
-        faults.add("reading failed after " + std::to_string(bytes) + " bytes");
-    }
-    if (truncated) {
+    if (read.cut && lines < kRankingPlaces) {
         faults.add("more than " + std::to_string(kMaxBytesRead) + " bytes before the tenth line end");
     }
     if (lines < kRankingPlaces) {
@@ -224,11 +209,11 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         faults.add("scores not best first, put back in order");
     }
     if (faults.count > 0) {
-        std::string text = std::string("ranking file ") + path + ": " + faults.first;
+        std::string line = std::string("ranking file ") + path + ": " + faults.first;
         if (faults.count > 1) {
-            text += " (and " + std::to_string(faults.count - 1) + " more)";
+            line += " (and " + std::to_string(faults.count - 1) + " more)";
         }
-        report(text);
+        report(line);
     }
 }
 
@@ -285,12 +270,24 @@ void ScoreTable::insert(int position, int difficulty, int score, int level, int 
     }
     copyName(entry.name, name, length);
 
+    // Each file is replaced whole through a temporary file: a crash, a kill
+    // or a full disk leaves the rankings stored before. The files that could
+    // not be written are named in one line.
+    std::string failed;
+    std::string firstWhy;
+    int failures = 0;
     for (int m = 0; m < kDifficulties; ++m) {
-        // Each file is replaced whole through a temporary file: a crash or a
-        // full disk leaves the rankings stored before.
-        if (!kit::writeFileAtomically(kRankingFiles[m], rankingText(entries[m]))) {
-            report(std::string("ranking file ") + kRankingFiles[m] +
-                   " could not be written; it keeps the rankings stored before");
+        std::string why;
+        if (!kit::writeFileAtomically(kRankingFiles[m], rankingText(entries[m]), &why)) {
+            failed += (failures > 0 ? ", " : "") + std::string(kRankingFiles[m]);
+            if (failures == 0) {
+                firstWhy = why;
+            }
+            ++failures;
         }
+    }
+    if (failures > 0) {
+        report((failures == 1 ? "ranking file " : "ranking files ") + failed + " could not be written (" +
+               firstWhy + "); " + (failures == 1 ? "it keeps" : "they keep") + " the rankings stored before");
     }
 }

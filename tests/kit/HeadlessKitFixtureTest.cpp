@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "kit/Profile.h"
+#include "kit/FileWrite.h"
 #include "support/HeadlessKit.h"
 
 namespace {
