@@ -4,22 +4,36 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 namespace kit {
 
 InstanceLock::~InstanceLock() { release(); }
 
-bool InstanceLock::acquire(const std::string& path) {
+InstanceLock::Outcome InstanceLock::acquire(const std::string& path) {
     release();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO put in the lock file's place must not stop the
+    // start waiting for a reader. flock needs no write access.
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     if (fd < 0) {
-        return false;
+        fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    }
+    if (fd < 0) {
+        std::string folder = std::filesystem::path(path).parent_path().string();
+        fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        return Outcome::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return held ? Outcome::HeldElsewhere : Outcome::Unavailable;
     }
     fd_ = fd;
-    return true;
+    return Outcome::Taken;
 }
 
 void InstanceLock::release() {

@@ -10,14 +10,23 @@ namespace kit {
 
 class InstanceLock {
 public:
+    enum class Outcome {
+        Taken,
+        HeldElsewhere,  // another copy holds it
+        Unavailable,    // nothing here could be locked; no copy is refused
+    };
+
     InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Creates the file when missing and takes the lock without waiting;
-    // false when another holder has it or the file cannot be opened.
-    bool acquire(const std::string& path);
+    // Takes the lock without waiting. The lock file is created when missing.
+    // In a folder this process cannot write (an installed copy, a read-only
+    // medium, another user's folder) an existing lock file is locked through
+    // a read-only opening, and without one the folder itself is locked, so
+    // that copies started there still see each other.
+    Outcome acquire(const std::string& path);
     void release();
     bool held() const { return fd_ >= 0; }
 

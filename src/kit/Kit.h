@@ -36,7 +36,8 @@ void setWindowTitle(const char* utf8Title);
 void setWindowed(bool windowed);
 
 // Starts the kit: 0 when started, -1 on failure (no display, or another copy
-// of the program is running).
+// of the program is running in the working folder). A folder where no lock
+// can be taken does not stop the start.
 int start();
 // Ends the kit: releases the window, images, sounds and devices. Safe to call
 // when not started. Everything recorded by the set-up calls returns to its
@@ -44,9 +45,16 @@ int start();
 void end();
 bool isStarted();
 
-// 0 while the program goes on; -1 once the window was closed or SIGINT or
-// SIGTERM arrived. While the window has lost focus it waits (without using
-// the processor) until focus returns or quit.
+// From now on SIGINT, SIGHUP and SIGTERM ask the program to quit (the next
+// processMessages of a started kit returns -1) instead of ending it at once;
+// start() does this too. A program calls it first thing, so that a signal
+// during its start-up ends it as cleanly. The headless kit leaves signals
+// alone.
+void catchQuitSignals();
+
+// 0 while the program goes on; -1 once the window was closed or SIGINT,
+// SIGHUP or SIGTERM arrived. While the window has lost focus it waits
+// (without using the processor) until focus returns or quit.
 int processMessages();
 
 // Sleeps the given milliseconds (the headless backend does not sleep).

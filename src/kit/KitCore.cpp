@@ -101,12 +101,17 @@ int start() {
         return 0;
     }
     bool takesLock = k.backend == Backend::Sdl || k.headlessLock;
-    if (takesLock && !k.lock.acquire(kLockPath)) {
+    InstanceLock::Outcome lock = takesLock ? k.lock.acquire(kLockPath) : InstanceLock::Outcome::Taken;
+    if (lock == InstanceLock::Outcome::HeldElsewhere) {
         return refuse("another copy of LUMBARA is already running in this folder (lock file " +
                       std::string(kLockPath) + ")");
     }
     // The log file is made only once this copy owns the folder.
     bool logFileOk = k.log.begin(k.config.logging != 0, kLogPath);
+    if (lock == InstanceLock::Outcome::Unavailable) {
+        k.log.line(std::string("no lock could be taken here (") + kLockPath +
+                   " nor the folder); a second copy started in this folder would not be refused");
+    }
     k.renderer.dropScaledCopies();
     k.images.clear();
     k.renderer.resize(k.config.screenWidth, k.config.screenHeight);
@@ -178,6 +183,12 @@ int processMessages() {
     }
     bool quit = k.sdl.processMessages() || SignalWatch::raised();
     return quit ? -1 : 0;
+}
+
+void catchQuitSignals() {
+    if (kit().backend == Backend::Sdl) {
+        SignalWatch::install();
+    }
 }
 
 void waitMilliseconds(int ms) {

@@ -1,5 +1,9 @@
 #include "kit/KitLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kit {
 
 KitLog::~KitLog() { end(); }
@@ -7,11 +11,27 @@ KitLog::~KitLog() { end(); }
 bool KitLog::begin(bool toFile, const char* path) {
     end();
     lines_.clear();
-    if (toFile) {
-        file_ = std::fopen(path, "w");
-        return file_ != nullptr;
+    if (!toFile) {
+        return true;
     }
-    return true;
+    // O_NONBLOCK: a FIFO in the log's place without a reader fails at once
+    // instead of holding up the start. Only a plain file or a device such as
+    // /dev/null is written; a pipe could block or end the game later.
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISCHR(info.st_mode))) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "w");
+    if (file_ == nullptr) {
+        ::close(fd);
+    }
+    return file_ != nullptr;
 }
 
 void KitLog::line(const std::string& text) {

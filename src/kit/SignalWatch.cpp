@@ -12,9 +12,9 @@ namespace kit {
 namespace {
 
 std::atomic<bool> signalRaised{false};
+// Made once and kept open to the end of the process: a handler may write to
+// it at any moment.
 int wakePipe[2] = {-1, -1};
-struct sigaction previousInt {};
-struct sigaction previousTerm {};
 
 constexpr char kSignalByte = 's';
 constexpr char kStopByte = 'q';
@@ -29,20 +29,46 @@ void onSignal(int) {
     errno = saved;
 }
 
+void catchSignal(int number, bool keepIgnored) {
+    struct sigaction previous {};
+    sigaction(number, nullptr, &previous);
+    if (keepIgnored && previous.sa_handler == SIG_IGN) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(number, &action, nullptr);
+}
+
 }  // namespace
 
 SignalWatch::~SignalWatch() { stop(); }
 
 bool SignalWatch::raised() { return signalRaised.load(); }
 
-bool SignalWatch::start(std::function<void()> callback) {
-    stop();
-    signalRaised.store(false);
+bool SignalWatch::install() {
+    if (wakePipe[0] >= 0) {
+        return true;
+    }
     if (::pipe2(wakePipe, O_CLOEXEC) != 0) {
         wakePipe[0] = wakePipe[1] = -1;
         return false;
     }
+    // A burst of signals with nobody reading must not block the handler.
     ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+    catchSignal(SIGTERM, false);
+    catchSignal(SIGINT, true);
+    catchSignal(SIGHUP, true);
+    return true;
+}
+
+bool SignalWatch::start(std::function<void()> callback) {
+    stop();
+    if (!install()) {
+        return false;
+    }
     onSignal_ = std::move(callback);
     int readEnd = wakePipe[0];
     thread_ = std::thread([this, readEnd] {
@@ -60,13 +86,11 @@ bool SignalWatch::start(std::function<void()> callback) {
             }
         }
     });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &previousInt);
-    sigaction(SIGTERM, &action, &previousTerm);
     running_ = true;
+    if (raised()) {
+        ssize_t ignored = ::write(wakePipe[1], &kSignalByte, 1);
+        (void)ignored;
+    }
     return true;
 }
 
@@ -74,14 +98,9 @@ void SignalWatch::stop() {
     if (!running_) {
         return;
     }
-    sigaction(SIGINT, &previousInt, nullptr);
-    sigaction(SIGTERM, &previousTerm, nullptr);
     ssize_t ignored = ::write(wakePipe[1], &kStopByte, 1);
     (void)ignored;
     thread_.join();
-    ::close(wakePipe[0]);
-    ::close(wakePipe[1]);
-    wakePipe[0] = wakePipe[1] = -1;
     onSignal_ = nullptr;
     running_ = false;
 }

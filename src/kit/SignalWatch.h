@@ -1,7 +1,15 @@
-// Turns SIGINT and SIGTERM into a quit request. The handler only sets a
-// flag and writes one byte to a pipe (both safe inside a handler); a helper
-// thread reads the pipe and runs the callback, which may then wake a thread
-// that is blocked waiting for window events.
+// Turns SIGINT, SIGHUP and SIGTERM into a quit request. The handlers are
+// installed once for the whole run of the program, as early as it likes
+// (install), and stay: a signal at any moment after that, before the window
+// opens, during loading or while the kit ends, only sets a flag, so the game
+// finishes what it is doing and ends with code 0. SIGINT and SIGHUP that the
+// starting process set to be ignored (nohup, a shell's background job) stay
+// ignored.
+//
+// The handler only sets the flag and writes one byte to a pipe (both safe
+// inside a handler); while the kit runs (start to stop), a helper thread
+// reads the pipe and runs the callback, which may then wake a thread that is
+// blocked waiting for window events.
 #pragma once
 
 #include <functional>
@@ -12,12 +20,15 @@ namespace kit {
 class SignalWatch {
 public:
     ~SignalWatch();
-    // Installs the handlers; onSignal runs on the helper thread after each
-    // signal. false when the pipe or thread cannot be made.
+    // Installs the handlers, once; false when the pipe cannot be made.
+    static bool install();
+    // Installs the handlers if need be and starts the helper thread;
+    // onSignal runs on it after each signal, and at once when a signal came
+    // before. false when the pipe or thread cannot be made.
     bool start(std::function<void()> onSignal);
-    // Restores the previous handlers and stops the helper thread.
+    // Stops the helper thread; the handlers stay.
     void stop();
-    // Whether a signal arrived since start.
+    // Whether a signal arrived since the handlers were installed.
     static bool raised();
 
 private:

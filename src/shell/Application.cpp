@@ -5,6 +5,7 @@
 #include "kit/Kit.h"
 #include "kit/Profile.h"
 #include "shell/Mode.h"
+#include "shell/SaveFolders.h"
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
 #include "shell/Text.h"
@@ -98,6 +99,7 @@ void readWindowSettings() {
 }
 
 int runGame(SceneMaker makeScene) {
+    kit::catchQuitSignals();
     readWindowSettings();
     kit::waitMilliseconds(250);
     int exitCode = 0;
@@ -109,6 +111,7 @@ int runGame(SceneMaker makeScene) {
             // kit has said why on standard error.
             exitCode = 1;
         } else {
+            reportUnsavableFolders();
             loadSounds();
             while (kit::processMessages() != -1) {
                 gctrl.runFrame();

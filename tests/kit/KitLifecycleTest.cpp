@@ -135,11 +135,12 @@ TEST(InstanceLock, OnlyOneHolderAtATime) {
     test::HeadlessKit fixture(false);
     kit::InstanceLock first;
     kit::InstanceLock second;
-    ASSERT_TRUE(first.acquire("lumbara.lock"));
-    EXPECT_FALSE(second.acquire("lumbara.lock"));
+    using Outcome = kit::InstanceLock::Outcome;
+    ASSERT_EQ(first.acquire("lumbara.lock"), Outcome::Taken);
+    EXPECT_EQ(second.acquire("lumbara.lock"), Outcome::HeldElsewhere);
     first.release();
-    EXPECT_TRUE(second.acquire("lumbara.lock"));
-    EXPECT_FALSE(first.acquire("no-such-folder/lumbara.lock"));
+    EXPECT_EQ(second.acquire("lumbara.lock"), Outcome::Taken);
+    EXPECT_EQ(first.acquire("no-such-folder/lumbara.lock"), Outcome::Unavailable);
 }
 
 TEST(InstanceLock, ASecondStartWhileTheFirstHoldsTheLockFails) {
@@ -147,9 +148,10 @@ TEST(InstanceLock, ASecondStartWhileTheFirstHoldsTheLockFails) {
     kit::headless::useInstanceLock(true);
     ASSERT_EQ(kit::start(), 0);
     kit::InstanceLock other;
-    EXPECT_FALSE(other.acquire("lumbara.lock")) << "the running kit holds the lock";
+    EXPECT_EQ(other.acquire("lumbara.lock"), kit::InstanceLock::Outcome::HeldElsewhere)
+        << "the running kit holds the lock";
     kit::end();
-    ASSERT_TRUE(other.acquire("lumbara.lock")) << "end gives the lock back";
+    ASSERT_EQ(other.acquire("lumbara.lock"), kit::InstanceLock::Outcome::Taken) << "end gives the lock back";
 
     kit::headless::useInstanceLock(true);
     testing::internal::CaptureStderr();

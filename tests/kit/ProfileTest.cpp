@@ -31,6 +31,14 @@ TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
                     "Empty=\r\n"
                     "Huge=99999999999\r\n"
                     "zoom=5\r\n"
+                    "DoubleQuoted = \"2\" \r\n"
+                    "SingleQuoted='1'\r\n"
+                    "QuotedBlanks=\" 3 x \"\r\n"
+                    "EmptyQuotes=\"\"\r\n"
+                    "Unmatched=\"4'\r\n"
+                    "Lone=\"\r\n"
+                    "Inner=a\"b\"\r\n"
+                    "LongQuoted=\"1234567890123\"\r\n"
                     "[ Main ]\r\n"
                     "Log=1\r\n");
     struct IntCase {
@@ -44,6 +52,10 @@ TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
         {"Window", "Empty", 42},     {"Window", "Huge", 2147483647}, {"Main", "Log", 1},
         {"Window", "Log", 42},  // keys belong to their section
         {"Sound", "Streaming", 42},  {"Window", "Missing", 42},
+        // A value in matching quotes reads without them; an empty one reads
+        // as an empty value; a quote left standing is not a number.
+        {"Window", "DoubleQuoted", 2}, {"Window", "SingleQuoted", 1},   {"Window", "QuotedBlanks", 3},
+        {"Window", "EmptyQuotes", 42}, {"Window", "Unmatched", 0},      {"Window", "Lone", 0},
     };
     for (const IntCase& c : ints) {
         EXPECT_EQ(kit::profileInt(c.section, c.key, 42, kFile), c.expected) << c.section << "/" << c.key;
@@ -52,10 +64,23 @@ TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
     EXPECT_EQ(readString("Window", "Missing", "default"), "default");
     EXPECT_EQ(readString("Window", "Missing", nullptr), "");
     EXPECT_EQ(readString("Window", "Empty", "x"), "");
+    struct StringCase {
+        const char* key;
+        const char* expected;
+    };
+    const StringCase strings[] = {
+        {"DoubleQuoted", "2"}, {"QuotedBlanks", " 3 x "}, {"EmptyQuotes", ""},
+        {"Unmatched", "\"4'"}, {"Lone", "\""},           {"Inner", "a\"b\""},
+    };
+    for (const StringCase& c : strings) {
+        EXPECT_EQ(readString("Window", c.key, "x"), c.expected) << c.key;
+    }
     // Cut to the buffer: 10 bytes hold 9 characters and the zero.
     char small[10];
     EXPECT_EQ(kit::profileString("Window", "Huge", "", small, sizeof small, kFile), 9);
     EXPECT_STREQ(small, "999999999");
+    EXPECT_EQ(kit::profileString("Window", "LongQuoted", "", small, sizeof small, kFile), 9);
+    EXPECT_STREQ(small, "123456789") << "the quotes go before the value is cut";
 }
 
 TEST(Profile, AMissingFileReadsAsEmpty) {
@@ -125,18 +150,48 @@ TEST(Profile, WritesKeepEveryOtherLine) {
     }
 }
 
+TEST(Profile, SeveralKeysGoIntoTheFileInOneWrite) {
+    struct Case {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"[Main]\nLog=1\n", "[Main]\nLog=1\n\n[Window]\nFullScreen=1\nZoom=0\n"},
+        {"[Window]\nZoom=2\n[Main]\n", "[Window]\nZoom=0\nFullScreen=1\n[Main]\n"},
+    };
+    const kit::ProfileEntry entries[] = {{"FullScreen", "1"}, {"Zoom", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        test::HeadlessKit fixture(false);
+        test::writeFile(kFile, c.before);
+        ASSERT_TRUE(kit::writeProfileStrings("Window", entries, 2, kFile));
+        EXPECT_EQ(test::readFile(kFile), c.after);
+    }
+}
+
 TEST(Profile, AFailedWriteLeavesTheOldFile) {
     test::HeadlessKit fixture(false);
     // A settings "file" that cannot be read is neither read nor replaced.
     std::filesystem::create_directory("folder.ini");
     EXPECT_EQ(kit::profileInt("Window", "Zoom", 7, "./folder.ini"), 7);
-    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./folder.ini"));
+    std::string why;
+    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./folder.ini", &why));
+    EXPECT_EQ(why, "./folder.ini is not a plain file");
     EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
 
-    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./no-such-folder/setting.ini"));
+    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./no-such-folder/setting.ini", &why));
+    EXPECT_EQ(why, "cannot create ./no-such-folder/setting.ini.tmp: No such file or directory");
     EXPECT_FALSE(kit::writeFileAtomically("./no-such-folder/file.txt", "text"));
+
+    // What a write killed midway leaves is replaced by the next write; a
+    // folder in its place stops the write, which then keeps the old file.
     test::writeFile(kFile, "[Window]\nZoom=1\n");
+    test::writeFile(std::string(kFile) + ".tmp", "[Win");
     EXPECT_TRUE(kit::writeFileAtomically(kFile, "new"));
+    EXPECT_EQ(test::readFile(kFile), "new");
+    EXPECT_FALSE(std::filesystem::exists(std::string(kFile) + ".tmp"));
+    std::filesystem::create_directories(std::string(kFile) + ".tmp/x");
+    EXPECT_FALSE(kit::writeFileAtomically(kFile, "newer", &why));
+    EXPECT_EQ(why, "cannot remove ./setting.ini.tmp: Is a directory");
     EXPECT_EQ(test::readFile(kFile), "new");
 }
 

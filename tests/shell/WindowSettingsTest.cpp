@@ -21,6 +21,11 @@ TEST(WindowSettings, ReadAtStart) {
         // Longer than 9 characters: cut to 9 before the number is read.
         {"[Window]\nFullScreen=0000000001\nZoom=1234567891\n", false, 123456789},
         {"[Main]\nFullScreen=1\nZoom=2\n", false, 0},
+        // Values in matching quotes read without them.
+        {"[Window]\nFullScreen='1'\nZoom=\"2\"\n", true, 2},
+        {"[Window]\nFullScreen=\"0\"\nZoom=' 3'\n", false, 3},
+        // Quotes that do not match stay, and a number cannot start with one.
+        {"[Window]\nFullScreen=\"1'\nZoom=\"2\n", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file != nullptr ? c.file : "(no file)");

@@ -1,0 +1,31 @@
+#include "shell/SaveFolders.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "kit/FileWrite.h"
+#include "kit/Kit.h"
+
+void reportUnsavableFolders() {
+    std::string settingsWhy;
+    std::string rankingsWhy;
+    bool settings = kit::folderWritable(".", &settingsWhy);
+    bool rankings = kit::folderWritable("./Data", &rankingsWhy);
+    if (settings && rankings) {
+        return;
+    }
+    if (!settings) {
+        // The working folder by its full name: "." tells the player nothing.
+        std::error_code error;
+        std::string here = std::filesystem::current_path(error).string();
+        if (!error) {
+            settingsWhy = here + settingsWhy.substr(1);
+        }
+    }
+    std::string what = !settings && !rankings ? "rankings and settings" : settings ? "rankings" : "settings";
+    std::string text = what + " cannot be saved in this folder (" + (settings ? rankingsWhy : settingsWhy) +
+                       "); the game plays on and keeps the files as they are";
+    std::fprintf(stderr, "%s\n", text.c_str());
+    kit::logLine(text.c_str());
+}

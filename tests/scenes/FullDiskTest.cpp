@@ -1,0 +1,154 @@
+// Saves that the disk refuses midway: a full file system (a 64 KiB tmpfs,
+// filled up) and a file-size limit that stops the writes. The rankings and
+// the settings keep their old files byte for byte, no temporary file is
+// left, each failed save says so once, and the game goes on with the new
+// result in memory. Each case runs in a child process; the tmpfs is mounted
+// in the child's own mount namespace and needs root (it skips without).
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "scenes/Option.h"
+#include "scenes/ScoreTable.h"
+#include "support/ChildProcess.h"
+#include "support/HeadlessKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes the working folder a 64 KiB tmpfs of the child's own; false when
+// this machine does not allow it.
+bool mountSmallTmpfs() {
+    std::string here = fs::current_path().string();
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("lumbara-test", here.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        return false;
+    }
+    // The working folder still names the folder under the mount.
+    return ::chdir(here.c_str()) == 0;
+}
+
+// Fills the file system until it refuses another byte.
+void fillDisk() {
+    std::FILE* filler = std::fopen("filler", "wb");
+    std::string block(4096, 'f');
+    while (filler != nullptr && std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+           std::fflush(filler) == 0) {
+    }
+    if (filler != nullptr) {
+        std::fclose(filler);
+    }
+}
+
+// Stops every write past a few bytes; the signal the limit sends is ignored
+// so the write fails instead.
+void limitFileSize() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+struct Refusal {
+    const char* what;
+    bool (*prepare)();  // false: not possible here, skip
+    void (*refuse)();
+};
+
+const Refusal kRefusals[] = {
+    {"a full disk", mountSmallTmpfs, fillDisk},
+    {"a file-size limit", [] { return true; }, limitFileSize},
+};
+
+const char* const kSettings = "[Window]\nFullScreen=0\nZoom=2\n[Sound]\nSEVolume=9\n";
+
+std::string goodRanking() {
+    std::string text;
+    for (int place = 0; place < kRankingPlaces; ++place) {
+        text += std::to_string(900 - place) + " 60 5 OLD\n";
+    }
+    return text;
+}
+
+// In the child: the good files, the refusal, one save of each kind, then the
+// checks. Prints each fault; 0 when there is none.
+int saveIntoRefusingDisk(const Refusal& refusal) {
+    if (!refusal.prepare()) {
+        return test::kChildSkipped;
+    }
+    fs::create_directory("Data");
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        test::writeFile(rankingFilePath(mode), goodRanking());
+    }
+    test::writeFile("setting.ini", kSettings);
+    refusal.refuse();
+
+    int faults = 0;
+    auto fault = [&faults](const std::string& what) {
+        std::printf("FAULT: %s\n", what.c_str());
+        ++faults;
+    };
+    ScoreTable table;
+    table.insert(0, 2, 5000, 7, 8, "NEW");
+    Option option;
+    option.windowSize = 2;
+    option.save();
+
+    if (table.entries[2][0].score != 5000) {
+        fault("the new result is not kept in memory");
+    }
+    for (int mode = 0; mode < kRankingModes; ++mode) {
+        if (test::readFile(rankingFilePath(mode)) != goodRanking()) {
+            fault(std::string(rankingFilePath(mode)) + " changed");
+        }
+    }
+    if (test::readFile("setting.ini") != kSettings) {
+        fault("setting.ini changed");
+    }
+    for (const char* folder : {".", "Data"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".tmp") {
+                fault(entry.path().string() + " was left behind");
+            }
+        }
+    }
+    std::fflush(nullptr);
+    return faults == 0 ? 0 : 1;
+}
+
+int linesWith(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.what);
+        test::HeadlessKit folder(false);
+        test::ChildOutcome out = test::runChild([&refusal] { return saveIntoRefusingDisk(refusal); });
+        if (out.code == test::kChildSkipped) {
+            std::printf("skipped %s: a tmpfs cannot be mounted here (needs root)\n", refusal.what);
+            continue;
+        }
+        EXPECT_EQ(out.code, 0) << out.output;
+        EXPECT_EQ(linesWith(out.output, "FAULT"), 0) << out.output;
+        EXPECT_EQ(linesWith(out.output, "ranking files ./Data/easyscore.dat, ./Data/normalscore.dat, "
+                                        "./Data/masterscore.dat, ./Data/deathscore.dat could not be written"),
+                  1)
+            << out.output;
+        EXPECT_EQ(linesWith(out.output, "settings file ./setting.ini could not be written"), 1) << out.output;
+        EXPECT_EQ(linesWith(out.output, "\n"), 2) << "nothing else is said:\n" << out.output;
+    }
+}
+
+}  // namespace

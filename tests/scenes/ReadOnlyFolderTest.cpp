@@ -1,0 +1,176 @@
+// The game in a folder it cannot write: another user's folder (the test
+// gives up root in a child process), a folder without write permission (as
+// a user who is not root) and a read-only mount (a bind mount of the child's
+// own; needs root). The game starts and plays; it says once that rankings
+// and settings cannot be saved here; each save then fails, says so and
+// keeps the old file; and a second copy in the same folder is still
+// refused, with or without a lock file left there from an earlier run.
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "kit/Headless.h"
+#include "kit/InstanceLock.h"
+#include "kit/Kit.h"
+#include "scenes/Option.h"
+#include "scenes/ScoreTable.h"
+#include "shell/Application.h"
+#include "shell/Mode.h"
+#include "support/ChildProcess.h"
+#include "support/HeadlessKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+enum class Refusal { OtherUser, NoWritePermission, ReadOnlyMount };
+
+struct FolderCase {
+    const char* what;
+    Refusal refusal;
+    bool lockFileLeft;  // a lumbara.lock from an earlier run stands there
+};
+
+// In the child: makes the working folder one this process cannot write.
+// false when this machine does not allow that way.
+bool refuseWrites(Refusal refusal) {
+    std::string here = fs::current_path().string();
+    switch (refusal) {
+        case Refusal::OtherUser:
+            return ::geteuid() == 0 && ::setgroups(0, nullptr) == 0 &&
+                   ::setresgid(kNobody, kNobody, kNobody) == 0 && ::setresuid(kNobody, kNobody, kNobody) == 0;
+        case Refusal::NoWritePermission:
+            // Root writes anywhere, so only another user can be refused so.
+            return ::geteuid() != 0 && ::chmod(".", 0555) == 0 && ::chmod("Data", 0555) == 0;
+        case Refusal::ReadOnlyMount:
+            return ::unshare(CLONE_NEWNS) == 0 &&
+                   ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
+                   ::mount(nullptr, here.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0 &&
+                   ::chdir(here.c_str()) == 0;
+    }
+    return false;
+}
+
+int faults = 0;
+void fault(const std::string& what) {
+    std::printf("FAULT: %s\n", what.c_str());
+    ++faults;
+}
+
+// The game's one scene here: in its first frame it plays the part of a
+// second copy and saves a result and a window size, then quits.
+class SavingScene : public Mode {
+public:
+    void update() override {
+        counter += 1;
+        if (counter != 1) {
+            return;
+        }
+        kit::InstanceLock second;
+        if (second.acquire("lumbara.lock") != kit::InstanceLock::Outcome::HeldElsewhere) {
+            fault("a second copy would not be refused");
+        }
+        ScoreTable table;
+        table.insert(0, 1, 77777, 5, 6, "NEW");
+        if (table.entries[1][0].score != 77777) {
+            fault("the new result is not kept for the rest of the run");
+        }
+        Option option;
+        option.windowSize = 2;
+        option.save();
+        kit::headless::requestQuit();
+    }
+};
+
+Mode* makeSavingScene(int) { return new SavingScene(); }
+
+int playInRefusingFolder(const FolderCase& c) {
+    if (!refuseWrites(c.refusal)) {
+        return test::kChildSkipped;
+    }
+    kit::headless::useInstanceLock(true);
+    int code = runGame(makeSavingScene);
+    if (code != 0) {
+        fault("the game ended with code " + std::to_string(code));
+    }
+    std::fflush(nullptr);
+    return faults == 0 ? 0 : 1;
+}
+
+int linesWith(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Every file under the folder with its bytes.
+std::set<std::string> snapshot() {
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+        files.insert(entry.path().string() + "=" + test::readFile(entry.path().string()));
+    }
+    return files;
+}
+
+TEST(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesASecondCopy) {
+    const FolderCase cases[] = {
+        {"another user's folder", Refusal::OtherUser, false},
+        {"another user's folder with a lock file left", Refusal::OtherUser, true},
+        {"a folder without write permission", Refusal::NoWritePermission, false},
+        {"a read-only mount", Refusal::ReadOnlyMount, false},
+        {"a read-only mount with a lock file left", Refusal::ReadOnlyMount, true},
+    };
+    int ran = 0;
+    for (const FolderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::HeadlessKit folder(false);
+        fs::create_directory("Data");
+        for (int mode = 0; mode < kRankingModes; ++mode) {
+            ASSERT_TRUE(test::writeFile(rankingFilePath(mode), "100 1 1 OLD\n"));
+        }
+        ASSERT_TRUE(test::writeFile("setting.ini", "[Window]\nFullScreen=0\nZoom=1\n"));
+        if (c.lockFileLeft) {
+            ASSERT_TRUE(test::writeFile("lumbara.lock", ""));
+        }
+        // Readable by everyone, as an installed copy is.
+        fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+        std::set<std::string> before = snapshot();
+
+        test::ChildOutcome out = test::runChild([&c] { return playInRefusingFolder(c); });
+        if (out.code == test::kChildSkipped) {
+            std::printf("skipped %s: not possible for this user here\n", c.what);
+            continue;
+        }
+        ++ran;
+        fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions("Data", fs::perms::owner_all, fs::perm_options::add);
+        EXPECT_EQ(out.code, 0) << out.output;
+        EXPECT_EQ(linesWith(out.output, "rankings and settings cannot be saved in this folder ("), 1)
+            << out.output;
+        EXPECT_EQ(linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
+                                                                    << out.output;
+        EXPECT_EQ(linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
+        EXPECT_EQ(linesWith(out.output, "the window size stays as it was"), 1) << out.output;
+        EXPECT_EQ(linesWith(out.output, "already running"), 0) << out.output;
+        EXPECT_EQ(snapshot(), before) << "the folder is as it was";
+    }
+    if (ran == 0) {
+        GTEST_SKIP() << "no way to refuse writes is available to this user here";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The real program on a hostile desktop, under Xvfb:
+# - a folder it cannot write (another user's folder; without root, a folder
+#   without write permission): it starts and runs, says once that rankings
+#   and settings cannot be saved there, still refuses a second copy, and
+#   leaves the folder as it was;
+# - a lock left by a copy killed with SIGKILL: the next start works;
+# - SIGTERM, SIGINT and SIGHUP at start-up, while it loads, on the title and
+#   in play: it ends with code 0 and its files are intact; a SIGHUP it was
+#   started to ignore (nohup) is ignored;
+# - a FIFO in place of setting.ini, an image, Log.txt or the lock file: it
+#   starts (no endless wait for a writer) and ends with code 0 on SIGTERM.
+# Usage: bash hostile_desktop.sh GAME_DIR BUILD_DIR
+set -euo pipefail
+
+game_dir=$(cd "$1" && pwd)
+work_name=hostile
+source "$(dirname "$0")/lib/window.sh"
+require_tools Xvfb xdotool setpriv import compare
+
+start_xvfb 800x600x24
+chmod 755 "$work"
+mkdir "$work/game"
+cp -R "$game_dir/." "$work/game/"
+cd "$work/game"
+rm -f Log.txt lumbara.lock
+printf '[Window]\nFullScreen=0\nZoom=1\n' > setting.ini
+saved_files=(setting.ini Data/easyscore.dat Data/normalscore.dat Data/masterscore.dat Data/deathscore.dat)
+mkdir "$work/kept"
+cp "${saved_files[@]}" "$work/kept/"
+
+# Starts the program (any words given go before it: a user switch) without
+# sound and waits for its window; SIGINT and SIGHUP are set back to their
+# defaults, which a shell's background job would otherwise ignore.
+start_game() {
+  env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy "$@" ./lumbara >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  window=""
+  for _ in $(seq 150); do
+    window=$(xdotool search --pid "$game_pid" --name 'LUMBARA' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# Sends a signal and expects exit code 0 within 5 s.
+stop_game() {
+  kill "-$1" "$game_pid"
+  local waited=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $waited -lt 500 ] || fail "still running 5 s after SIG$1"
+    sleep 0.01
+    waited=$((waited + 1))
+  done
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code after SIG$1"
+}
+
+files_intact() {
+  local f
+  for f in "${saved_files[@]}"; do
+    cmp -s "$f" "$work/kept/$(basename "$f")" || fail "$f changed ($1)"
+  done
+  ls ./*.tmp Data/*.tmp >/dev/null 2>&1 && fail "a temporary file was left ($1)"
+  return 0
+}
+
+# Fails unless the play time (16 x 16 digits at (110, 220)) runs.
+in_play() {
+  import -window "$window" -crop 100x16+110+220 +repage "$work/time1.png"
+  sleep 0.5
+  import -window "$window" -crop 100x16+110+220 +repage "$work/time2.png"
+  local differing
+  differing=$(compare -metric AE "$work/time1.png" "$work/time2.png" null: 2>&1 || true)
+  [ "${differing%% *}" != "0" ] || fail "the play time stood still: not in play"
+}
+
+press() {
+  xdotool keydown --window "$window" "$1"
+  sleep 0.1
+  xdotool keyup --window "$window" "$1"
+}
+
+# --- A folder this user cannot write.
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  way="another user's folder"
+else
+  as_user=()
+  way="a folder without write permission"
+fi
+chmod -R a-w . && chmod -R a+rX .
+start_game "${as_user[@]}"
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "in $way the program ended"
+second=0
+env SDL_AUDIODRIVER=dummy timeout 10 "${as_user[@]}" ./lumbara >/dev/null 2>"$work/second.err" || second=$?
+[ "$second" -eq 1 ] || fail "in $way a second copy was not refused (code $second)"
+grep -q 'already running' "$work/second.err" || fail "the second copy gave no reason"
+stop_game TERM
+said=$(grep -c 'rankings and settings cannot be saved in this folder' "$work/game.err" || true)
+[ "$said" -eq 1 ] || fail "in $way the program said $said times that it cannot save"
+[ ! -e lumbara.lock ] || fail "a lock file appeared in $way"
+files_intact "$way"
+echo "$way: $(grep 'cannot be saved' "$work/game.err")"
+chmod -R u+w .
+
+# --- A lock left by a killed copy.
+start_game
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+[ -e lumbara.lock ] || fail "no lock file was made"
+start_game
+stop_game TERM
+grep -q 'already running' "$work/game.err" && fail "the lock of the killed copy was still held"
+echo "a lock left by a killed copy: the next start works"
+
+# --- Quit signals while loading, on the title and in play.
+# Whether the program catches the signal yet: before its first instruction
+# (while the system loads its libraries) a signal ends it as it ends any
+# program, and there is nothing yet to keep intact.
+catches() {
+  local mask bit=$(( $(kill -l "$1") - 1 ))
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$game_pid/status" 2>/dev/null || echo 0)
+  (( (16#$mask >> bit) & 1 ))
+}
+
+for sig in TERM INT HUP; do
+  # At start-up, before the window opens.
+  env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  for _ in $(seq 500); do
+    catches "$sig" && break
+    sleep 0.002
+  done
+  catches "$sig" || fail "the program does not catch SIG$sig"
+  stop_game "$sig"
+  files_intact "SIG$sig at start-up"
+
+  # While it loads: as soon as its window shows.
+  start_game
+  stop_game "$sig"
+  files_intact "SIG$sig while loading"
+
+  start_game
+  sleep 5    # the logo runs its course; the title shows
+  stop_game "$sig"
+  files_intact "SIG$sig on the title"
+
+  start_game
+  sleep 5
+  press z    # the solo game
+  sleep 2
+  press z    # "EASY"; the countdown, then play
+  sleep 3
+  in_play
+  stop_game "$sig"
+  files_intact "SIG$sig in play"
+  echo "SIG$sig at start-up, while loading, on the title and in play: exit code 0, files intact"
+done
+
+# Started with SIGHUP ignored, as nohup does: a hangup leaves it running.
+(trap '' HUP; exec env SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err") &
+game_pid=$!
+sleep 1.5
+kill -HUP "$game_pid"
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null || fail "a SIGHUP that was to be ignored ended the program"
+stop_game TERM
+echo "SIGHUP ignored from the start: still running"
+
+# --- FIFOs in place of files.
+for target in setting.ini image/title.bmp Log.txt lumbara.lock; do
+  mv "$target" "$work/moved" 2>/dev/null || rm -f "$target"
+  mkfifo "$target"
+  [ "$target" = Log.txt ] && printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+  start_game
+  sleep 0.5
+  stop_game TERM
+  rm -f "$target"
+  [ -e "$work/moved" ] && mv "$work/moved" "$target"
+  cp "$work/kept/setting.ini" setting.ini
+  echo "a FIFO as $target: starts and ends with code 0 ($(grep -c . "$work/game.err" || true) lines on stderr)"
+done
+echo "hostile desktop checks passed"

@@ -1,0 +1,40 @@
+// Runs test code in a forked copy of the test process, for what must not
+// happen to the test process itself: giving up root, a private mount, a
+// file-size limit, being killed.
+//
+//   test::ChildOutcome out = test::runChild([] { ...; return 0; });
+//   EXPECT_EQ(out.code, 0) << out.output;
+//
+// The child gets the test's working folder and ends with _exit, so no test
+// framework code runs in it after the body.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+namespace test {
+
+// The exit code a child body returns when what it needs (root, a mount) is
+// not available here; the test then skips.
+constexpr int kChildSkipped = 77;
+
+struct ChildOutcome {
+    bool exited = false;  // ended by returning (or exit), not by a signal
+    int code = -1;        // the exit code when exited
+    int signal = 0;       // the signal that ended it otherwise
+    std::string output;   // everything it wrote on standard output and error
+};
+
+// Runs body in a child and waits for it; body's result is the exit code.
+ChildOutcome runChild(const std::function<int()>& body);
+
+// Starts body in a child that runs until it is killed; its output is
+// dropped. Returns the child's process id.
+pid_t startChild(const std::function<void()>& body);
+
+// Sends signal to a child started by startChild and waits for it to end.
+void killChild(pid_t pid, int signal);
+
+}  // namespace test
