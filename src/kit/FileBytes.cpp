@@ -23,8 +23,8 @@ int openPlainFile(const char* path, FileRead* result) {
     int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         result->error = errno;
-        result->status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
-                                                             : FileRead::Status::Unreadable;
+        result->status =
+            errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable;
         return -1;
     }
     struct stat info {};

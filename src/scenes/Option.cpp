@@ -126,8 +126,8 @@ void Option::save() {
     const kit::ProfileEntry entries[] = {{"FullScreen", size.fullScreen}, {"Zoom", size.zoom}};
     std::string why;
     if (!kit::writeProfileStrings("Window", entries, 2, kSettingsPath, &why)) {
-        std::string text = "settings file ./setting.ini could not be written (" + why +
-                           "); the window size stays as it was";
+        std::string text =
+            "settings file ./setting.ini could not be written (" + why + "); the window size stays as it was";
         std::fprintf(stderr, "%s\n", text.c_str());
         kit::logLine(text.c_str());
     }

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -123,14 +124,6 @@ int saveIntoRefusingDisk(const Refusal& refusal) {
     return faults == 0 ? 0 : 1;
 }
 
-int linesWith(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {
     for (const Refusal& refusal : kRefusals) {
         SCOPED_TRACE(refusal.what);
@@ -141,13 +134,16 @@ TEST(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {
             continue;
         }
         EXPECT_EQ(out.code, 0) << out.output;
-        EXPECT_EQ(linesWith(out.output, "FAULT"), 0) << out.output;
-        EXPECT_EQ(linesWith(out.output, "ranking files ./Data/easyscore.dat, ./Data/normalscore.dat, "
-                                        "./Data/masterscore.dat, ./Data/deathscore.dat could not be written"),
+        EXPECT_EQ(test::linesWith(out.output, "FAULT"), 0) << out.output;
+        EXPECT_EQ(test::linesWith(out.output,
+                                  "ranking files ./Data/easyscore.dat, ./Data/normalscore.dat, "
+                                  "./Data/masterscore.dat, ./Data/deathscore.dat could not be written"),
                   1)
             << out.output;
-        EXPECT_EQ(linesWith(out.output, "settings file ./setting.ini could not be written"), 1) << out.output;
-        EXPECT_EQ(linesWith(out.output, "\n"), 2) << "nothing else is said:\n" << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "settings file ./setting.ini could not be written"), 1)
+            << out.output;
+        EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 2) << "nothing else is said:\n"
+                                                                             << out.output;
     }
 }
 

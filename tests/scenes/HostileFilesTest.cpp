@@ -36,23 +36,14 @@ constexpr unsigned kHangSeconds = 20;
 enum class Stand { Fifo, DevZero, Folder, FolderIsFile };
 
 struct HostileCase {
-    const char* path;    // the file (or, for FolderIsFile, the folder) replaced
+    const char* path;  // the file (or, for FolderIsFile, the folder) replaced
     Stand stand;
-    const char* named;   // what the one message names; nullptr: no message
+    const char* named;  // what the one message names; nullptr: no message
 };
 
 const char* standName(Stand s) {
-    switch (s) {
-        case Stand::Fifo:
-            return "fifo";
-        case Stand::DevZero:
-            return "dev_zero";
-        case Stand::Folder:
-            return "folder";
-        case Stand::FolderIsFile:
-            return "a_plain_file";
-    }
-    return "?";
+    static const char* const kNames[] = {"fifo", "dev_zero", "folder", "a_plain_file"};
+    return kNames[static_cast<int>(s)];
 }
 
 std::vector<HostileCase> everyCase() {
@@ -65,9 +56,12 @@ std::vector<HostileCase> everyCase() {
     // a file is taken on whatever stands there. The log is written to
     // /dev/zero as to /dev/null.
     const File files[] = {
-        {"Data/rotation.dat", "/rotation.dat"}, {"Data/easyscore.dat", "/easyscore.dat"},
-        {"image/font.bmp", "/font.bmp"},        {"se/cursor.wav", "/cursor.wav"},
-        {"setting.ini", nullptr},              {"Log.txt", "Log.txt"},
+        {"Data/rotation.dat", "/rotation.dat"},
+        {"Data/easyscore.dat", "/easyscore.dat"},
+        {"image/font.bmp", "/font.bmp"},
+        {"se/cursor.wav", "/cursor.wav"},
+        {"setting.ini", nullptr},
+        {"Log.txt", "Log.txt"},
         {"lumbara.lock", nullptr},
     };
     std::vector<HostileCase> cases;
@@ -109,20 +103,6 @@ void putInPlace(const HostileCase& c) {
             ASSERT_TRUE(test::writeFile(c.path, "not a folder\n")) << c.path;
             break;
     }
-}
-
-int linesNaming(const std::string& text, const std::string& name) {
-    int count = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end;
-        if (text.substr(start, end - start).find(name) != std::string::npos) {
-            ++count;
-        }
-        start = end + 1;
-    }
-    return count;
 }
 
 bool builtinRotation(const GameData& data) {
@@ -207,9 +187,9 @@ TEST_P(HostileFile, TheGameStartsNamesItOnceAndGoesOnWithSafeValues) {
     EXPECT_TRUE(out.exited) << "ended by signal " << out.signal << "\n" << out.output;
     EXPECT_EQ(out.code, 0) << out.output;
     if (c.named != nullptr) {
-        EXPECT_EQ(linesNaming(out.output, c.named), 1) << out.output;
+        EXPECT_EQ(test::linesWith(out.output, c.named), 1) << out.output;
     }
-    EXPECT_EQ(linesNaming(out.output, "lumbara: another copy"), 0) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "lumbara: another copy"), 0) << out.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(InPlaceOfAFile, HostileFile, testing::ValuesIn(everyCase()), caseName);

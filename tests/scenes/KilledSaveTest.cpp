@@ -61,7 +61,8 @@ std::set<std::string> namesIn(const std::string& folder) {
 // the scores of a file run down by one: a file pieced together from two
 // saves, or cut short, breaks the pattern.
 std::string rankingLine(int score) {
-    return std::to_string(score) + " " + std::to_string(2 * score) + " " + std::to_string(3 * score) + " KIL\n";
+    return std::to_string(score) + " " + std::to_string(2 * score) + " " + std::to_string(3 * score) +
+           " KIL\n";
 }
 
 void saveHigherScore(int mode) {

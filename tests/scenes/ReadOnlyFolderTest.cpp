@@ -5,8 +5,8 @@
 // and settings cannot be saved here; each save then fails, says so and
 // keeps the old file; and a second copy in the same folder is still
 // refused, with or without a lock file left there from an earlier run.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -108,14 +108,6 @@ int playInRefusingFolder(const FolderCase& c) {
     return faults == 0 ? 0 : 1;
 }
 
-int linesWith(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // Every file under the folder with its bytes.
 std::set<std::string> snapshot() {
     std::set<std::string> files;
@@ -159,13 +151,13 @@ TEST(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesASec
         fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
         fs::permissions("Data", fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(out.code, 0) << out.output;
-        EXPECT_EQ(linesWith(out.output, "rankings and settings cannot be saved in this folder ("), 1)
+        EXPECT_EQ(test::linesWith(out.output, "rankings and settings cannot be saved in this folder ("), 1)
             << out.output;
-        EXPECT_EQ(linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
-                                                                    << out.output;
-        EXPECT_EQ(linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
-        EXPECT_EQ(linesWith(out.output, "the window size stays as it was"), 1) << out.output;
-        EXPECT_EQ(linesWith(out.output, "already running"), 0) << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
+                                                                            << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "the window size stays as it was"), 1) << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "already running"), 0) << out.output;
         EXPECT_EQ(snapshot(), before) << "the folder is as it was";
     }
     if (ran == 0) {

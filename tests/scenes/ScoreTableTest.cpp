@@ -159,22 +159,22 @@ TEST_F(ScoreTableTest, NamesWithBlanksRoundTripAndLeaveTheFollowingLinesIntact) 
     }
 }
 
+// In the game's own layout a name may begin with a blank. In a line laid out
+// by hand with tabs or several blanks, the blanks and tabs after the level
+// are layout, not part of the name; blanks before the score change neither.
 TEST_F(ScoreTableTest, ReadsNamesAsTheRestOfTheLineCutToThreeCharacters) {
     struct Case {
         const char* line;
         Line entry;
     } cases[] = {
-        {"500 60 5 ABCDE", {500, 60, 5, "ABC"}}, {"500 60 5 ", {500, 60, 5, ""}},
-        {"500 60 5", {500, 60, 5, ""}},          {"500 60 5  AB", {500, 60, 5, " AB"}},
-        {"-5 -60 +7 ab", {-5, -60, 7, "ab"}},    {"500 60 5 A\x01Z", {500, 60, 5, "AZ"}},
-        {"500 60 5 A{~", {500, 60, 5, "A"}},
-        // Laid out by hand with tabs or several blanks: the blanks and tabs
-        // after the level are layout, not part of the name.
-        {"500\t60\t5\tABC", {500, 60, 5, "ABC"}},   {"500  60  5  ABC", {500, 60, 5, "ABC"}},
-        {"500 60 5\tABC", {500, 60, 5, "ABC"}},      {"500\t60 5 \t  AB", {500, 60, 5, "AB"}},
-        {"500  60  5   ", {500, 60, 5, ""}},         {"500\t60\t5", {500, 60, 5, ""}},
-        // Blanks before the score do not change the game's own layout.
-        {"  500 60 5  AB", {500, 60, 5, " AB"}},     {"500 60 5\x01" "ABC", {0, 0, 0, "---"}},
+        {"500 60 5 ABCDE", {500, 60, 5, "ABC"}},  {"500 60 5 ", {500, 60, 5, ""}},
+        {"500 60 5", {500, 60, 5, ""}},           {"500 60 5  AB", {500, 60, 5, " AB"}},
+        {"-5 -60 +7 ab", {-5, -60, 7, "ab"}},     {"500 60 5 A\x01Z", {500, 60, 5, "AZ"}},
+        {"500 60 5 A{~", {500, 60, 5, "A"}},      {"500\t60\t5\tABC", {500, 60, 5, "ABC"}},
+        {"500  60  5  ABC", {500, 60, 5, "ABC"}}, {"500 60 5\tABC", {500, 60, 5, "ABC"}},
+        {"500\t60 5 \t AB", {500, 60, 5, "AB"}},  {"500  60  5   ", {500, 60, 5, ""}},
+        {"500\t60\t5", {500, 60, 5, ""}},         {"  500 60 5  AB", {500, 60, 5, " AB"}},
+        {"500 60 5\x01Z", {0, 0, 0, "---"}},
     };
     for (const Case& c : cases) {
         std::string text = std::string(c.line) + "\n";

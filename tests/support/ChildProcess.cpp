@@ -77,4 +77,18 @@ void killChild(pid_t pid, int signal) {
     }
 }
 
+int linesWith(const std::string& output, const std::string& part) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        end = end == std::string::npos ? output.size() : end;
+        if (output.substr(start, end - start).find(part) != std::string::npos) {
+            ++count;
+        }
+        start = end + 1;
+    }
+    return count;
+}
+
 }  // namespace test

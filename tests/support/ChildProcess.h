@@ -37,4 +37,7 @@ pid_t startChild(const std::function<void()>& body);
 // Sends signal to a child started by startChild and waits for it to end.
 void killChild(pid_t pid, int signal);
 
+// How many lines of a child's output contain part.
+int linesWith(const std::string& output, const std::string& part);
+
 }  // namespace test
