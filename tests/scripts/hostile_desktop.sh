@@ -16,9 +16,13 @@ set -euo pipefail
 game_dir=$(cd "$1" && pwd)
 work_name=hostile
 source "$(dirname "$0")/lib/window.sh"
-require_tools Xvfb xdotool setpriv import compare
+require_tools Xvfb xdotool xprop setpriv import compare
 
 start_xvfb 800x600x24
+# One client stays connected throughout: with none, the X server resets
+# between two runs of the program, and a start that meets the reset finds
+# no display. It ends with the server.
+xprop -root -spy >/dev/null 2>&1 &
 chmod 755 "$work"
 mkdir "$work/game"
 cp -R "$game_dir/." "$work/game/"
