@@ -85,8 +85,8 @@ int saveIntoRefusingDisk(const Refusal& refusal) {
         return test::kChildSkipped;
     }
     fs::create_directory("Data");
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        test::writeFile(rankingFilePath(mode), goodRanking());
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        test::writeFile(rankingFilePath(difficulty), goodRanking());
     }
     test::writeFile("setting.ini", kSettings);
     refusal.refuse();
@@ -105,9 +105,9 @@ int saveIntoRefusingDisk(const Refusal& refusal) {
     if (table.entries[2][0].score != 5000) {
         fault("the new result is not kept in memory");
     }
-    for (int mode = 0; mode < kRankingModes; ++mode) {
-        if (test::readFile(rankingFilePath(mode)) != goodRanking()) {
-            fault(std::string(rankingFilePath(mode)) + " changed");
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        if (test::readFile(rankingFilePath(difficulty)) != goodRanking()) {
+            fault(std::string(rankingFilePath(difficulty)) + " changed");
         }
     }
     if (test::readFile("setting.ini") != kSettings) {

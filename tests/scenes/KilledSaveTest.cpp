@@ -65,33 +65,33 @@ std::string rankingLine(int score) {
            " KIL\n";
 }
 
-void saveHigherScore(int mode) {
+void saveHigherScore(int difficulty) {
     ScoreTable table;
-    int score = table.entries[mode][0].score + 1;
-    table.insert(0, mode, score, 3 * score, 2 * score, "KIL");
+    int score = table.entries[difficulty][0].score + 1;
+    table.insert(0, difficulty, score, 3 * score, 2 * score, "KIL");
 }
 
 TEST(KilledSave, RankingFilesAreAlwaysOneWholeSaveAndTheNextStartReadsThem) {
     test::HeadlessKit folder(false);
     fs::create_directory("Data");
-    for (int mode = 0; mode < kRankingModes; ++mode) {
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         std::string text;
         for (int place = 0; place < kRankingPlaces; ++place) {
             text += rankingLine(1000 - place);
         }
-        ASSERT_TRUE(test::writeFile(rankingFilePath(mode), text));
+        ASSERT_TRUE(test::writeFile(rankingFilePath(difficulty), text));
     }
     int turn = 0;
-    killWhileSaving([&turn] { saveHigherScore(turn++ % kRankingModes); },
+    killWhileSaving([&turn] { saveHigherScore(turn++ % kDifficulties); },
                     [](int kill) {
-                        for (int mode = 0; mode < kRankingModes; ++mode) {
-                            std::string text = test::readFile(rankingFilePath(mode));
+                        for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+                            std::string text = test::readFile(rankingFilePath(difficulty));
                             int top = std::atoi(text.c_str());
                             std::string whole;
                             for (int place = 0; place < kRankingPlaces; ++place) {
                                 whole += rankingLine(top - place);
                             }
-                            ASSERT_EQ(text, whole) << "after kill " << kill << ", " << rankingFilePath(mode);
+                            ASSERT_EQ(text, whole) << "after kill " << kill << ", " << rankingFilePath(difficulty);
                         }
                     });
 

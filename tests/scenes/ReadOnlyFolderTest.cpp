@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -93,7 +94,7 @@ public:
     }
 };
 
-Mode* makeSavingScene(int) { return new SavingScene(); }
+std::unique_ptr<Mode> makeSavingScene(int) { return std::make_unique<SavingScene>(); }
 
 int playInRefusingFolder(const FolderCase& c) {
     if (!refuseWrites(c.refusal)) {
@@ -130,8 +131,8 @@ TEST(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesASec
         SCOPED_TRACE(c.what);
         test::HeadlessKit folder(false);
         fs::create_directory("Data");
-        for (int mode = 0; mode < kRankingModes; ++mode) {
-            ASSERT_TRUE(test::writeFile(rankingFilePath(mode), "100 1 1 OLD\n"));
+        for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+            ASSERT_TRUE(test::writeFile(rankingFilePath(difficulty), "100 1 1 OLD\n"));
         }
         ASSERT_TRUE(test::writeFile("setting.ini", "[Window]\nFullScreen=0\nZoom=1\n"));
         if (c.lockFileLeft) {
