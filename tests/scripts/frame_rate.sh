@@ -14,24 +14,12 @@ require_tools Xvfb xdotool import identify compare
 
 start_xvfb 800x600x24
 
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-cd "$work/game"
-rm -f Log.txt
-printf '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+copy_game '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n'
 
 SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 started=$(date +%s.%N)
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --name 'LUMBARA' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+await_window
 
 # A screenshot of the window; fails on one flat colour.
 shot() {
@@ -48,11 +36,6 @@ differ() {
   changed=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
   changed=${changed%% *}
   [ "${changed%.*}" -gt 2000 ] || fail "$2 looks like $1 ($changed pixels differ)"
-}
-press() {
-  xdotool keydown --window "$window" "$1"
-  sleep 0.1
-  xdotool keyup --window "$window" "$1"
 }
 
 # The logo runs about three seconds, then the title fades in.
@@ -93,11 +76,7 @@ differ title game
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
 
 # Well over five seconds have run; the kit counted every frame presented.
-kill -TERM "$game_pid"
-code=0
-wait "$game_pid" || code=$?
-game_pid=""
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+stop_game TERM
 ran=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
 line=$(grep '^frames presented: ' Log.txt) || fail "Log.txt lacks the frame count"
 rate=$(echo "$line" | sed -n 's/.*average rate \([0-9.]*\).*/\1/p')

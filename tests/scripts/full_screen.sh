@@ -12,10 +12,7 @@ work_name=fullscreen
 source "$(dirname "$0")/lib/window.sh"
 require_tools Xvfb import convert compare identify
 
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-cd "$work/game"
-printf '[Window]\nFullScreen=1\n[Main]\nLog=1\n' > setting.ini
+copy_game '[Window]\nFullScreen=1\n[Main]\nLog=1\n'
 
 # The part of a screenshot that is not black, as WxH+X+Y.
 picture_box() {

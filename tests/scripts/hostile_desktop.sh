@@ -16,19 +16,11 @@ set -euo pipefail
 game_dir=$(cd "$1" && pwd)
 work_name=hostile
 source "$(dirname "$0")/lib/window.sh"
-require_tools Xvfb xdotool xprop setpriv import compare
+require_tools Xvfb xdotool setpriv import compare
 
 start_xvfb 800x600x24
-# One client stays connected throughout: with none, the X server resets
-# between two runs of the program, and a start that meets the reset finds
-# no display. It ends with the server.
-xprop -root -spy >/dev/null 2>&1 &
 chmod 755 "$work"
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-cd "$work/game"
-rm -f Log.txt lumbara.lock
-printf '[Window]\nFullScreen=0\nZoom=1\n' > setting.ini
+copy_game '[Window]\nFullScreen=0\nZoom=1\n'
 saved_files=(setting.ini Data/easyscore.dat Data/normalscore.dat Data/masterscore.dat Data/deathscore.dat)
 mkdir "$work/kept"
 cp "${saved_files[@]}" "$work/kept/"
@@ -39,30 +31,7 @@ cp "${saved_files[@]}" "$work/kept/"
 start_game() {
   env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy "$@" ./lumbara >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  window=""
-  for _ in $(seq 150); do
-    window=$(xdotool search --pid "$game_pid" --name 'LUMBARA' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window appeared"
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-}
-
-# Sends a signal and expects exit code 0 within 5 s.
-stop_game() {
-  kill "-$1" "$game_pid"
-  local waited=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $waited -lt 500 ] || fail "still running 5 s after SIG$1"
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "exit code $code after SIG$1"
+  await_window
 }
 
 files_intact() {
@@ -82,12 +51,6 @@ in_play() {
   local differing
   differing=$(compare -metric AE "$work/time1.png" "$work/time2.png" null: 2>&1 || true)
   [ "${differing%% *}" != "0" ] || fail "the play time stood still: not in play"
-}
-
-press() {
-  xdotool keydown --window "$window" "$1"
-  sleep 0.1
-  xdotool keyup --window "$window" "$1"
 }
 
 # --- A folder this user cannot write.

@@ -10,10 +10,7 @@ game_dir=$(cd "$1" && pwd)
 work_name=nodev
 source "$(dirname "$0")/lib/window.sh"
 require_tools Xvfb
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-cd "$work/game"
-rm -f Log.txt lumbara.lock
+copy_game
 
 # The game's own lines on standard error (driver libraries may add theirs).
 own_lines() { grep -c '^lumbara: ' "$work/game.err" || true; }
@@ -47,10 +44,6 @@ sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "without sound the program ended early"
 [ "$(own_lines)" -eq 1 ] || fail "expected one message without sound, got $(own_lines)"
 grep -qiE '^lumbara: .*sound' "$work/game.err" || fail "the message does not name the sound"
-kill -TERM "$game_pid"
-code=0
-wait "$game_pid" || code=$?
-game_pid=""
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM without sound"
+stop_game TERM
 echo "no sound: $(grep '^lumbara: ' "$work/game.err")"
 echo "missing-device checks passed"

@@ -15,12 +15,7 @@ require_tools Xvfb xdotool xprop xwininfo import identify
 start_xvfb 1024x768x24
 echo "Xvfb on $DISPLAY"
 
-# The program works in a copy of the runtime folder, so its settings and
-# rankings stay as they are.
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-cd "$work/game"
-rm -f Log.txt
+copy_game
 
 # Starts the program with the given settings; waits for its window.
 start_game() {
@@ -31,8 +26,8 @@ start_game() {
   await_window
 }
 
-# Sends SIGTERM and expects exit code 0 within 2 s.
-stop_game() {
+# Sends SIGTERM and expects exit code 0 within 2 s and the log's last line.
+stop_clean() {
   kill -TERM "$game_pid"
   await_clean_end 2 SIGTERM
 }
@@ -72,7 +67,7 @@ done
 # Without focus the game pauses: its main thread waits for window events
 # and uses no processor time until the focus comes back.
 main_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/task/$game_pid/stat"; }
-root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+root=$(root_window)
 xdotool windowfocus "$root"
 sleep 0.5
 before=$(main_ticks)
@@ -86,7 +81,7 @@ sleep 1
 [ $(( $(main_ticks) - before )) -gt "$paused" ] || fail "the game did not go on when the focus came back"
 xdotool windowfocus "$root"
 sleep 0.3
-stop_game
+stop_clean
 echo "windowed: $(grep -E '^(renderer|pacing|frames)' Log.txt | tr '\n' ';')"
 
 # --- Full screen, software renderer, 16-bit colour.
@@ -97,6 +92,6 @@ log_has '^renderer: software'
 log_has '^pacing: sleeping to 1/60 s deadlines'
 log_has '^colour depth: 16 bits'
 sleep 0.5
-stop_game
+stop_clean
 echo "full screen: $(grep -E '^(renderer|pacing|frames)' Log.txt | tr '\n' ';')"
 echo "real window checks passed"

@@ -11,30 +11,17 @@
 set -euo pipefail
 
 game_dir=$(cd "$1" && pwd)
-shot_dir=$2/screenshots
+shot_dir=$(cd "$2" && pwd)/screenshots
 work_name=solo-window
 source "$(dirname "$0")/lib/window.sh"
 require_tools Xvfb xdotool import convert compare
 
 start_xvfb 640x480x24
 
-# A copy of the runtime folder, so the run writes nothing into the build.
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-printf '[Window]\nFullScreen=0\nZoom=1\n' >"$work/game/setting.ini"
-
-(cd "$work/game" && SDL_AUDIODRIVER=dummy exec ./lumbara) >"$work/game.out" 2>"$work/game.err" &
+copy_game '[Window]\nFullScreen=0\nZoom=1\n'
+SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
-
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name LUMBARA 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+await_window 30
 
 # Where the window's 320 x 240 picture lies on the screen.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -103,17 +90,5 @@ differs "$work/first-time.png" "$work/second-time.png" || fail "the time display
 well_colours=$(convert "$work/second.png" -crop 80x164+120+44 +repage -format %k info:)
 [ "$well_colours" -ge 8 ] || fail "the well shows only $well_colours colours"
 
-kill -TERM "$game_pid"
-status=""
-for _ in $(seq 100); do
-  if ! kill -0 "$game_pid" 2>/dev/null; then
-    status=0
-    wait "$game_pid" || status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] || fail "the program did not end on SIGTERM"
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with $status on SIGTERM"
+stop_game TERM 10
 echo "solo_window: in play; screenshot $shot_dir/solo_window.png"

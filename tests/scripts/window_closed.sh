@@ -12,11 +12,8 @@ source "$(dirname "$0")/lib/window.sh"
 require_tools Xvfb xdotool xwininfo
 
 start_xvfb 1024x768x24
-mkdir "$work/game"
-cp -R "$game_dir/." "$work/game/"
-cd "$work/game"
-printf '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n' > setting.ini
-root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+copy_game '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n'
+root=$(root_window)
 
 # Starts the program, lets it run a second, optionally takes the focus
 # away, destroys its window from outside and expects a clean end.
