@@ -1,4 +1,4 @@
-// Runs a helper program (lame, ImageMagick's convert) with a fixed argument
+// Runs a helper program (ImageMagick's convert) with a fixed argument
 // list: no shell, so no file name is ever interpreted as a command.
 #pragma once
 

@@ -1,52 +1,54 @@
 #include "Mp3Encoder.h"
 
-#include <unistd.h>
+#include <lame.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
 
-#include "ChildProcess.h"
 #include "FileIo.h"
+#include "Mp3Decoder.h"
 #include "SoundMeter.h"
 #include "Synth.h"
-#include "WavFile.h"
 
 namespace Mp3Encoder {
 
 namespace {
 
-std::vector<std::string> lameArguments(const std::string& wav, const std::string& mp3) {
-    return {"lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "96", "-q", "5", wav, mp3};
+// The encoder fills tables shared by the whole library while it is set up,
+// so two are set up only one after the other; encoding itself runs in
+// parallel.
+std::mutex& setupLock() {
+    static std::mutex lock;
+    return lock;
 }
 
-bool encodeSamples(const std::vector<std::int16_t>& samples, const std::string& path) {
-    const std::string wav = path + ".tmp.wav";
-    if (!WavFile::write(wav, samples, kSampleRate)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", wav.c_str());
-        return false;
-    }
-    const int status = ChildProcess::run(lameArguments(wav, path));
-    std::remove(wav.c_str());
-    if (status != 0) {
-        std::fprintf(stderr, "assetgen: lame (Debian package lame) failed on %s\n", path.c_str());
-        return false;
-    }
-    return true;
-}
+struct LameClose {
+    void operator()(lame_global_flags* flags) const { lame_close(flags); }
+};
+
+// The largest frame the info frame can take.
+constexpr std::size_t kMaxFrameBytes = 2880;
+// What the encoder may write beyond 1.25 bytes a sample, at the end of the
+// samples and again at the flush.
+constexpr std::size_t kEncoderSlack = 7200;
 
 bool encodeOne(const Mp3Job& job) {
     const Pcm pcm = job.render();
     Level aim = job.level;
     for (int round = 0;; ++round) {
-        if (!encodeSamples(Mastering::finish(pcm, aim), job.path)) {
+        const auto bytes = encode(Mastering::finish(pcm, aim));
+        if (!bytes || !FileIo::writeBytes(job.path, *bytes)) {
+            std::fprintf(stderr, "assetgen: cannot encode %s\n", job.path.c_str());
             return false;
         }
-        const auto decoded = decode(job.path);
+        const auto decoded = Mp3Decoder::decode(*bytes);
         if (!decoded) {
-            std::fprintf(stderr, "assetgen: lame cannot decode %s\n", job.path.c_str());
+            std::fprintf(stderr, "assetgen: cannot decode %s\n", job.path.c_str());
             return false;
         }
         const std::vector<float> heard = SoundMeter::fromPcm16(*decoded);
@@ -66,21 +68,48 @@ bool encodeOne(const Mp3Job& job) {
 
 }  // namespace
 
-std::optional<std::vector<std::int16_t>> decode(const std::string& path) {
-    const std::string wav =
-        (std::filesystem::temp_directory_path() / ("assetgen-decode-" + std::to_string(::getpid()) + "-" +
-                                                   std::to_string(std::hash<std::string>{}(path)) + ".wav"))
-            .string();
-    std::optional<std::vector<std::int16_t>> samples;
-    if (ChildProcess::run({"lame", "--quiet", "--decode", path, wav}) == 0) {
-        const auto bytes = FileIo::readBytes(wav);
-        auto decoded = bytes ? WavFile::decode(*bytes) : std::nullopt;
-        if (decoded && decoded->channels == 1) {
-            samples = std::move(decoded->samples);
+std::optional<std::vector<unsigned char>> encode(const std::vector<std::int16_t>& samples) {
+    std::unique_ptr<lame_global_flags, LameClose> flags;
+    {
+        std::lock_guard<std::mutex> hold(setupLock());
+        flags.reset(lame_init());
+        if (!flags) {
+            return std::nullopt;
+        }
+        lame_set_num_channels(flags.get(), 1);
+        lame_set_in_samplerate(flags.get(), kSampleRate);
+        lame_set_num_samples(flags.get(), static_cast<unsigned long>(samples.size()));
+        lame_set_mode(flags.get(), MONO);
+        lame_set_brate(flags.get(), 96);
+        lame_set_quality(flags.get(), 5);
+        lame_set_findReplayGain(flags.get(), 0);
+        lame_set_write_id3tag_automatic(flags.get(), 0);
+        if (lame_init_params(flags.get()) < 0) {
+            return std::nullopt;
         }
     }
-    std::remove(wav.c_str());
-    return samples;
+    std::vector<unsigned char> out(samples.size() * 5 / 4 + 2 * kEncoderSlack);
+    const int count = static_cast<int>(samples.size());
+    const int written = lame_encode_buffer(flags.get(), samples.data(), samples.data(), count, out.data(),
+                                           static_cast<int>(out.size()));
+    if (written < 0) {
+        return std::nullopt;
+    }
+    const int flushed =
+        lame_encode_flush(flags.get(), out.data() + written, static_cast<int>(out.size()) - written);
+    if (flushed < 0) {
+        return std::nullopt;
+    }
+    out.resize(static_cast<std::size_t>(written + flushed));
+    // The stream starts with a frame kept free for the info frame, whose
+    // frame count, delay and padding are known only now.
+    unsigned char info[kMaxFrameBytes];
+    const std::size_t infoBytes = lame_get_lametag_frame(flags.get(), info, sizeof info);
+    if (infoBytes == 0 || infoBytes > sizeof info || infoBytes > out.size()) {
+        return std::nullopt;
+    }
+    std::memcpy(out.data(), info, infoBytes);
+    return out;
 }
 
 bool encodeAll(const std::vector<Mp3Job>& jobs, int workers) {

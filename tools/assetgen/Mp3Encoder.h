@@ -1,6 +1,6 @@
-// Encodes tunes to MP3 with Debian's lame, several at once. lame runs with a
-// fixed argument list (mono, constant bit rate, no tags beyond its own
-// gapless header), so the same samples give the same bytes.
+// Encodes tunes to MP3 with Debian's libmp3lame, several at once: mono, a
+// constant 96 kbit/s, quality 5, no tags beyond the encoder's own info frame
+// (its gapless header), so the same samples give the same bytes.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,8 @@ namespace Mp3Encoder {
 // levelled and encoded again with that change allowed for, until it hits its
 // loudness within 0.1 LU under its ceiling (at most three times more).
 bool encodeAll(const std::vector<Mp3Job>& jobs, int workers = 4);
-// The mono samples of an MP3 file, through lame's decoder.
-std::optional<std::vector<std::int16_t>> decode(const std::string& path);
+// The MP3 stream of mono samples at kSampleRate; nothing when the encoder
+// fails.
+std::optional<std::vector<unsigned char>> encode(const std::vector<std::int16_t>& samples);
 
 }  // namespace Mp3Encoder

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "FileIo.h"
-#include "Mp3Encoder.h"
+#include "Mp3Decoder.h"
 #include "WavFile.h"
 
 namespace SoundReport {
@@ -44,7 +44,7 @@ bool decodeWav(const std::string& path, Pcm16* out) {
 }
 
 bool decodeMp3(const std::string& path, Pcm16* out) {
-    auto samples = Mp3Encoder::decode(path);
+    auto samples = Mp3Decoder::read(path);
     if (samples) {
         *out = std::move(*samples);
     }
