@@ -93,6 +93,15 @@ void Application::switchScene() {
     currentMode->init(&sceneRequest, &graphics, images, &input);
 }
 
+const char* imageFilePath(int slot) {
+    for (const ImageFile& file : kImageFiles) {
+        if (static_cast<int>(file.slot) == slot) {
+            return file.path;
+        }
+    }
+    return nullptr;
+}
+
 void readWindowSettings() {
     windowFullScreen = readWindowValue("FullScreen") != 0;
     windowZoom = readWindowValue("Zoom");

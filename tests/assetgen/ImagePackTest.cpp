@@ -1,30 +1,49 @@
-// The pictures as the game will cut them: sizes, every cut rectangle, and
-// the traps of colour-key drawing (black is transparent everywhere).
+// The pictures as the game will load them: sizes, the layouts the drawing
+// relies on, and the traps of colour-key drawing (black is transparent
+// everywhere). What each rectangle the scenes cut must hold is checked on the
+// recorded cuts of a tour through the game (tests/scenes/ImageCutsTest.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "BlocksPainter.h"
-#include "BmpFile.h"
-#include "CutCatalogue.h"
 #include "HexCell.h"
 #include "ImageSet.h"
 #include "board/BuiltinData.h"
+#include "kit/BmpDecoder.h"
 
 namespace {
 
 class ImagePack : public testing::Test {
 protected:
+    // Through the game's own loader; an empty image when it fails.
+    static Image load(const std::string& path) {
+        kit::Surface pixels;
+        std::string error;
+        if (!kit::BmpDecoder::load(path.c_str(), pixels, error)) {
+            ADD_FAILURE() << path << ": " << error;
+            return Image();
+        }
+        Image image(pixels.width(), pixels.height());
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const std::uint32_t p = pixels.at(x, y);
+                image.set(x, y,
+                          Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                              static_cast<std::uint8_t>(p)});
+            }
+        }
+        return image;
+    }
+
     static const Image& image(const std::string& file) {
         static std::map<std::string, Image> cache;
         auto it = cache.find(file);
         if (it == cache.end()) {
-            std::optional<Image> loaded = BmpFile::read(std::string(LUMBARA_GAME_DIR) + "/image/" + file);
-            it = cache.emplace(file, loaded ? *loaded : Image()).first;
+            it = cache.emplace(file, load(std::string(LUMBARA_GAME_DIR) + "/image/" + file)).first;
         }
         return it->second;
     }
@@ -48,45 +67,6 @@ TEST_F(ImagePack, EveryFileIsThereAndLargeEnough) {
         const Image& img = image(s.file);
         EXPECT_GE(img.width(), s.minWidth) << s.file;
         EXPECT_GE(img.height(), s.minHeight) << s.file;
-    }
-}
-
-TEST_F(ImagePack, EveryCutLiesInsideItsImageAndHoldsItsPicture) {
-    for (const Cut& cut : CutCatalogue::all()) {
-        const Image& img = image(cut.file);
-        SCOPED_TRACE(cut.file + " " + cut.label);
-        ASSERT_GT(img.width(), 0);
-        EXPECT_GE(cut.x, 0);
-        EXPECT_GE(cut.y, 0);
-        EXPECT_LE(cut.x + cut.w, img.width());
-        EXPECT_LE(cut.y + cut.h, img.height());
-        int ink = 0, hidden = 0;
-        for (int j = 0; j < cut.h; ++j) {
-            for (int i = 0; i < cut.w; ++i) {
-                const Rgb c = img.get(cut.x + i, cut.y + j);
-                ink += c.isBlack() ? 0 : 1;
-                bool mustShow = false;
-                switch (cut.fill) {
-                    case Cut::Fill::Solid:
-                        mustShow = true;
-                        break;
-                    case Cut::Fill::Core:
-                        mustShow = i >= cut.w / 8 && i < cut.w - cut.w / 8 && j >= cut.h / 8 &&
-                                   j < cut.h - cut.h / 8;
-                        break;
-                    case Cut::Fill::Hex:
-                        mustShow = HexCell::inside(i, j);
-                        break;
-                    default:
-                        break;
-                }
-                hidden += (mustShow && !c.isVisible()) ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(hidden, 0) << "pixels that would vanish as the transparent colour";
-        if (cut.fill != Cut::Fill::Any) {
-            EXPECT_GT(ink, 0) << "nothing to see";
-        }
     }
 }
 
