@@ -77,8 +77,9 @@ Rect overlap(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Pixels of region r of the picture that the need requires and that would
-// vanish as the transparent colour (or turn black at 16-bit colour).
+// Pixels of the cut that the need asks for (for Solid, those within region)
+// and that would vanish as the transparent colour (or turn black at 16-bit
+// colour).
 int hiddenPixels(const kit::Surface& picture, const Rect& cut, const Rect& region, Need need) {
     const Rect r = overlap(cut, region);
     int hidden = 0;
@@ -360,7 +361,10 @@ TEST(ImageCuts, EveryCutOfEverySceneLiesInItsPictureAndShowsWhatItNeeds) {
         if (cut.w <= 0 || cut.h <= 0) {
             continue;
         }
-        ASSERT_TRUE(contains(Rect{0, 0, p.pixels.width(), p.pixels.height()}, cut)) << "outside the picture";
+        if (!contains(Rect{0, 0, p.pixels.width(), p.pixels.height()}, cut)) {
+            ADD_FAILURE() << "outside the picture";
+            continue;
+        }
         if (cut.w == kScreen.w && cut.h == kScreen.h) {
             EXPECT_EQ(hiddenPixels(p.pixels, cut, cut, Need::Solid), 0) << "holes in a backdrop";
         }
