@@ -42,7 +42,7 @@ int ImageStore::slotOf(int handle) const {
     return static_cast<int>(index);
 }
 
-int ImageStore::add(std::shared_ptr<const Surface> pixels, std::uint32_t colourKey) {
+int ImageStore::add(std::unique_ptr<const Surface> pixels, std::uint32_t colourKey) {
     if (!pixels) {
         return -1;
     }
@@ -122,6 +122,11 @@ void ImageStore::remove(int handle) {
 const ImageView* ImageStore::find(int handle) const {
     int index = slotOf(handle);
     return index < 0 ? nullptr : &slots_[index].view;
+}
+
+std::size_t ImageStore::keptImages() const {
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.pixels != nullptr; }));
 }
 
 void ImageStore::clear() {

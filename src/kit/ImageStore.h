@@ -32,8 +32,9 @@ struct ImageView {
 
 class ImageStore {
 public:
-    // A handle for a whole image with the given colour key (0x00RRGGBB).
-    int add(std::shared_ptr<const Surface> pixels, std::uint32_t colourKey);
+    // A handle for a whole image with the given colour key (0x00RRGGBB);
+    // the store keeps the pixels as long as a handle uses them.
+    int add(std::unique_ptr<const Surface> pixels, std::uint32_t colourKey);
     // A handle for rectangle (x, y, w, h) of image, cut at the image's
     // edges; -1 when image is not a valid handle.
     int cut(int x, int y, int w, int h, int image);
@@ -44,11 +45,14 @@ public:
     // Releases every handle.
     void clear();
     std::size_t liveCount() const { return live_; }
+    // Whole images whose pixels are kept (released, but used by a cut, or
+    // not released).
+    std::size_t keptImages() const;
 
 private:
     struct Slot {
         // Whole images only.
-        std::shared_ptr<const Surface> pixels;
+        std::unique_ptr<const Surface> pixels;
         ImageView view;
         std::uint32_t generation = 0;
         int nextFree = -1;

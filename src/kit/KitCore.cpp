@@ -225,7 +225,7 @@ int loadImage(const char* path) {
     if (!k.started) {
         return -1;
     }
-    auto surface = std::make_shared<Surface>();
+    auto surface = std::make_unique<Surface>();
     std::string error;
     if (!BmpDecoder::load(path, *surface, error)) {
         std::string line = std::string("image ") + (path != nullptr ? path : "(null)") + ": " + error;

@@ -6,8 +6,8 @@
 
 namespace {
 
-std::shared_ptr<kit::Surface> picture(int w, int h) {
-    auto s = std::make_shared<kit::Surface>(w, h);
+std::unique_ptr<kit::Surface> picture(int w, int h) {
+    auto s = std::make_unique<kit::Surface>(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             s->row(y)[x] = static_cast<std::uint32_t>(y * 100 + x);
@@ -19,7 +19,8 @@ std::shared_ptr<kit::Surface> picture(int w, int h) {
 TEST(ImageStore, CutsShareThePixelsAndKeyAndStopAtTheImageEdges) {
     kit::ImageStore store;
     auto pixels = picture(10, 8);
-    int image = store.add(pixels, 0x123456);
+    const kit::Surface* surface = pixels.get();
+    int image = store.add(std::move(pixels), 0x123456);
     struct Case {
         int x, y, w, h;
         int vx, vy, vw, vh;
@@ -35,7 +36,7 @@ TEST(ImageStore, CutsShareThePixelsAndKeyAndStopAtTheImageEdges) {
         ASSERT_GE(cut, 0);
         const kit::ImageView* view = store.find(cut);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->surface, pixels.get()) << "a cut copies no pixels";
+        EXPECT_EQ(view->surface, surface) << "a cut copies no pixels";
         EXPECT_EQ(view->colourKey, 0x123456u);
         EXPECT_EQ(view->x, c.vx);
         EXPECT_EQ(view->y, c.vy);
@@ -77,13 +78,7 @@ TEST(ImageStore, ReleasedHandlesStayInvalidAfterTheirSlotIsReused) {
 // image's slot while its pixels are still in use), and go with the last one.
 TEST(ImageStore, PixelsLiveAsLongAsTheLastHandleThatUsesThem) {
     kit::ImageStore store;
-    std::weak_ptr<kit::Surface> watch;
-    int image;
-    {
-        auto pixels = picture(4, 4);
-        watch = pixels;
-        image = store.add(pixels, 0);
-    }
+    int image = store.add(picture(4, 4), 0);
     int outer = store.cut(1, 1, 3, 3, image);
     int inner = store.cut(1, 1, 2, 2, outer);
     store.remove(image);
@@ -97,9 +92,9 @@ TEST(ImageStore, PixelsLiveAsLongAsTheLastHandleThatUsesThem) {
     const kit::ImageView* view = store.find(inner);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->surface->at(2, 2), 202u);
-    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(store.keptImages(), 1u);
     store.remove(inner);
-    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(store.keptImages(), 0u);
     EXPECT_EQ(store.liveCount(), 0u);
     // Every slot is free again: a new image and cut work as before.
     int again = store.add(picture(3, 3), 0);

@@ -60,7 +60,7 @@ TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
     std::mt19937 rng(1234);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     constexpr std::uint32_t kKey = 0x00FF00FFu;
-    auto pixels = std::make_shared<kit::Surface>(40, 30);
+    auto pixels = std::make_unique<kit::Surface>(40, 30);
     for (int y = 0; y < pixels->height(); ++y) {
         // Rows with key-only ends of random lengths, some all key, and key
         // pixels scattered inside, as in the game's sprites.
@@ -72,7 +72,7 @@ TEST(SoftwareRenderer, DrawsMatchTheNearestSampleReference) {
         }
     }
     kit::ImageStore store;
-    int whole = store.add(pixels, kKey);
+    int whole = store.add(std::move(pixels), kKey);
     kit::SoftwareRenderer renderer;
     renderer.resize(64, 48);
     for (int round = 0; round < 2000; ++round) {
@@ -114,7 +114,7 @@ TEST(SoftwareRenderer, ScaledCopiesNeverOutliveTheirImage) {
     kit::SoftwareRenderer renderer;
     renderer.resize(32, 32);
     for (std::uint32_t colour = 1; colour <= 20; ++colour) {
-        auto pixels = std::make_shared<kit::Surface>(8, 8);
+        auto pixels = std::make_unique<kit::Surface>(8, 8);
         pixels->fill(colour);
         int image = store.add(std::move(pixels), 0);
         int cut = store.cut(0, 0, 8, 8, image);
@@ -130,11 +130,12 @@ TEST(SoftwareRenderer, ScaledCopiesNeverOutliveTheirImage) {
 // outputs are drawn, and stay right when the budget forces them out.
 TEST(SoftwareRenderer, ScaledCopiesStayWithinTheirBudget) {
     kit::ImageStore store;
-    auto pixels = std::make_shared<kit::Surface>(16, 16);
+    auto pixels = std::make_unique<kit::Surface>(16, 16);
     for (int i = 0; i < 256; ++i) {
         pixels->pixels()[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
     }
-    int image = store.add(pixels, 0);
+    const kit::Surface& source = *pixels;
+    int image = store.add(std::move(pixels), 0);
     kit::ScaledCache cache;
     std::size_t most = 0;
     for (int w = 1; w <= 256; ++w) {
@@ -145,7 +146,7 @@ TEST(SoftwareRenderer, ScaledCopiesStayWithinTheirBudget) {
             // The copy's last pixel: the source pixel under its centre.
             int sx = (2 * (w - 1) + 1) * 16 / (2 * w);
             int sy = (2 * (h - 1) + 1) * 16 / (2 * h);
-            ASSERT_EQ(copy->at(w - 1, h - 1), pixels->at(sx, sy)) << w << "x" << h;
+            ASSERT_EQ(copy->at(w - 1, h - 1), source.at(sx, sy)) << w << "x" << h;
         }
     }
     EXPECT_LE(most, kit::ScaledCache::kBudget);
