@@ -6,8 +6,6 @@
 
 namespace kit {
 
-KitLog::~KitLog() { end(); }
-
 bool KitLog::begin(bool toFile, const char* path) {
     end();
     lines_.clear();
@@ -27,7 +25,7 @@ bool KitLog::begin(bool toFile, const char* path) {
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    file_ = ::fdopen(fd, "w");
+    file_.reset(::fdopen(fd, "w"));
     if (file_ == nullptr) {
         ::close(fd);
     }
@@ -39,16 +37,11 @@ void KitLog::line(const std::string& text) {
         lines_.push_back(text);
     }
     if (file_ != nullptr) {
-        std::fprintf(file_, "%s\n", text.c_str());
-        std::fflush(file_);
+        std::fprintf(file_.get(), "%s\n", text.c_str());
+        std::fflush(file_.get());
     }
 }
 
-void KitLog::end() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-}
+void KitLog::end() { file_.reset(); }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@ namespace kit {
 
 class KitLog {
 public:
-    ~KitLog();
     // Forgets earlier lines; with toFile, (re)creates the file at path.
     // false when the file cannot be created (the memory log still works).
     bool begin(bool toFile, const char* path);
@@ -22,11 +22,14 @@ public:
     bool writingFile() const { return file_ != nullptr; }
 
 private:
+    struct FileClose {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
     // The memory log keeps the first lines only, so a fault repeated every
     // frame cannot grow it without end.
     static constexpr std::size_t kMaxLines = 10000;
     std::vector<std::string> lines_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<std::FILE, FileClose> file_;
 };
 
 }  // namespace kit
