@@ -59,9 +59,13 @@ Application::Application(SceneMaker makeScene)
     currentScene = -1;
     currentMode = std::make_unique<Mode>();
     currentMode->init(&sceneRequest, &graphics, images, &input);
-    graphics.init(windowFullScreen, windowZoom, 320, 240);
-    for (const ImageFile& file : kImageFiles) {
-        images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
+    // The construction goes on whether or not the kit started. Where it did
+    // not (it has said why), no image can load: every handle stays -1, and
+    // runGame ends the run before the first frame.
+    if (graphics.init(windowFullScreen, windowZoom, 320, 240)) {
+        for (const ImageFile& file : kImageFiles) {
+            images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
+        }
     }
     drawText(8, 8, &graphics, images[img(ImageId::Font)], "Now Loading...");
     graphics.endFrame();
