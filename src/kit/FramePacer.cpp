@@ -1,8 +1,6 @@
 #include "kit/FramePacer.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <ctime>
 
 namespace kit {
 
@@ -10,30 +8,7 @@ namespace {
 
 constexpr std::int64_t kSecond = 1000000000;
 
-class SystemClock : public FramePacer::Clock {
-public:
-    std::int64_t now() override { return FramePacer::nowNanoseconds(); }
-    void sleepUntil(std::int64_t time) override {
-        timespec until{};
-        until.tv_sec = static_cast<time_t>(time / kSecond);
-        until.tv_nsec = static_cast<long>(time % kSecond);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-        }
-    }
-};
-
 }  // namespace
-
-FramePacer::Clock& FramePacer::systemClock() {
-    static SystemClock clock;
-    return clock;
-}
-
-std::int64_t FramePacer::nowNanoseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<std::int64_t>(t.tv_sec) * kSecond + t.tv_nsec;
-}
 
 void FramePacer::reset(int framesPerSecond, bool vsyncPossible) {
     rate_ = framesPerSecond > 0 ? framesPerSecond : 60;

@@ -12,21 +12,14 @@
 
 #include <cstdint>
 
+#include "kit/Clock.h"
+
 namespace kit {
 
 class FramePacer {
 public:
-    // Time and sleep, in nanoseconds on a monotonic clock. The program uses
-    // the system's; tests run the pacer on simulated time.
-    class Clock {
-    public:
-        virtual ~Clock() = default;
-        virtual std::int64_t now() = 0;
-        virtual void sleepUntil(std::int64_t time) = 0;
-    };
-    static Clock& systemClock();
-
-    explicit FramePacer(Clock& clock = systemClock()) : clock_(&clock) {}
+    // The program paces on the system's clock; tests on simulated time.
+    explicit FramePacer(Clock& clock) : clock_(&clock) {}
 
     // Starts the deadlines afresh at the given frame rate (60 when not
     // positive). vsyncPossible: whether the renderer can wait for the
@@ -43,8 +36,6 @@ public:
 
     // Before every present: sleeps until the frame's deadline.
     void wait();
-
-    static std::int64_t nowNanoseconds();
 
 private:
     Clock* clock_;

@@ -16,7 +16,7 @@ void HeadlessInput::setKey(int code, bool down) {
     }
 }
 
-void HeadlessInput::read(char keys[256]) const { std::copy(keys_.begin(), keys_.end(), keys); }
+void HeadlessInput::read(char keys[256]) { std::copy(keys_.begin(), keys_.end(), keys); }
 
 void HeadlessInput::setPad(int id, bool present, bool answers) {
     if (id >= 0 && id < kPads) {
@@ -31,10 +31,10 @@ void HeadlessInput::setMask(int id, int mask) {
     }
 }
 
-bool HeadlessInput::answers(int id) const {
+bool HeadlessInput::answering(int id) const {
     return id >= 0 && id < kPads && pads_[id].present && pads_[id].answers;
 }
 
-int HeadlessInput::mask(int pad) const { return answers(pad - 1) ? pads_[pad - 1].mask : 0; }
+int HeadlessInput::mask(int pad) const { return answering(pad - 1) ? pads_[pad - 1].mask : 0; }
 
 }  // namespace kit

@@ -3,28 +3,33 @@
 
 #include <array>
 
+#include "kit/InputBackend.h"
+
 namespace kit {
 
-class HeadlessInput {
+class HeadlessInput final : public InputBackend {
 public:
     static constexpr int kPads = 4;
     static constexpr int kDefaultSlots = 16;
 
+    // Nothing to open: the keys and joypads are what the test set.
+    void begin() override {}
     // Every key up, no joypad, 16 joystick ids.
+    void end() override { reset(); }
     void reset();
 
     void setKey(int code, bool down);
     void releaseAllKeys() { keys_.fill(0); }
-    void read(char keys[256]) const;
+    void read(char keys[256]) override;
 
     void setPad(int id, bool present, bool answers);
     void setMask(int id, int mask);
     void setSlots(int slots) { slots_ = slots; }
 
-    int slots() const { return slots_; }
-    bool answers(int id) const;
-    bool poll(int id) const { return answers(id); }
-    int mask(int pad) const;
+    int slots() override { return slots_; }
+    bool answers(int id) override { return answering(id); }
+    bool poll(int id) override { return answering(id); }
+    int mask(int pad) const override;
 
 private:
     struct Pad {
@@ -32,6 +37,9 @@ private:
         bool answers = false;
         int mask = 0;
     };
+
+    // Whether joystick id is there and answers.
+    bool answering(int id) const;
 
     std::array<char, 256> keys_{};
     std::array<Pad, kPads> pads_{};

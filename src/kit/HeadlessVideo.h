@@ -5,23 +5,29 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/Surface.h"
+#include "kit/VideoBackend.h"
 
 namespace kit {
 
-class HeadlessVideo {
+class HeadlessVideo final : public VideoBackend {
 public:
-    // Forgets earlier frames and quit requests.
-    void reset();
+    // Quit signals end the program as usual: tests run many at once.
+    void catchQuitSignals() override {}
+    // Forgets earlier frames and quit requests; never fails.
+    bool open(const KitConfig& config, KitLog& log, std::string& error) override;
+    void close(KitLog& log) override;
     // Keeps a copy of the back buffer as the colour depth shows it.
-    void present(const Surface& screen, int colourBits);
+    void present(const Surface& screen) override;
+    bool processMessages() override { return quit_; }
+    bool hasFocus() const override { return true; }
+
     const std::vector<std::uint32_t>& frame() const { return frame_; }
     long presentCount() const { return presents_; }
     void requestQuit() { quit_ = true; }
-    bool quitRequested() const { return quit_; }
 
 private:
     std::vector<std::uint32_t> frame_;
+    int colourBits_ = 32;
     long presents_ = 0;
     bool quit_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "kit/FileBytes.h"
 #include "kit/KitInternal.h"
+#include "kit/KitLog.h"
 #include "kit/VolumeLaw.h"
 
 namespace kit {
@@ -21,6 +22,20 @@ constexpr int kMixSamples = 1024;
 void reportFault(const std::string& text) { detail::report(text.c_str(), true); }
 
 }  // namespace
+
+void MixerSound::begin(KitLog& log) {
+    end();
+    // Without any device the mixer stays closed: every load gives -1 and
+    // the game goes on in silence.
+    open();
+    const char* driver = SDL_GetCurrentAudioDriver();
+    log.line(std::string("audio driver: ") + (driver != nullptr ? driver : "none"));
+}
+
+void MixerSound::end() {
+    close();
+    streaming_ = false;
+}
 
 bool MixerSound::open() {
     if (open_) {

@@ -3,6 +3,7 @@
 // them in turn, restarting it when it still sounds, so up to that many plays
 // overlap. A streamed sound keeps the compressed file in memory and decodes
 // it while it plays, through the mixer's one music stream; it has one voice.
+// Whether a load streams follows setStreaming at the moment of loading.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -12,15 +13,22 @@
 
 #include "kit/Kit.h"
 #include "kit/OutputLimiter.h"
+#include "kit/SdlOwned.h"
+#include "kit/SoundBackend.h"
 
 namespace kit {
 
-class MixerSound {
+class MixerSound final : public SoundBackend {
 public:
     MixerSound() = default;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
-    ~MixerSound() { close(); }
+    ~MixerSound() override { close(); }
+
+    // Opens the device afresh and logs the audio driver SDL runs.
+    void begin(KitLog& log) override;
+    // Closes the device; streaming loads off.
+    void end() override;
 
     // Opens the sound device. When no device opens, the mixer runs on SDL's
     // dummy driver (silent); false only when even that fails, and then every
@@ -30,24 +38,20 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
+    int load(const char* path, int buffers) override { return load(path, buffers, streaming_); }
     int load(const char* path, int buffers, bool streamed);
-    void setVolume(int volume, int handle);
-    void play(int handle, PlayType type);
-    void stop(int handle);
-    bool isPlaying(int handle) const;
+    void setStreaming(bool streaming) override { streaming_ = streaming; }
+    void setVolume(int volume, int handle) override;
+    void play(int handle, PlayType type) override;
+    void stop(int handle) override;
+    bool isPlaying(int handle) const override;
     // How many of the sound's voices are sounding.
     int voicesPlaying(int handle) const;
 
 private:
-    struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    };
-    struct MusicFree {
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    };
     struct Sound {
-        std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
-        std::unique_ptr<Mix_Music, MusicFree> music;
+        std::unique_ptr<Mix_Chunk, SdlFree<Mix_FreeChunk>> chunk;
+        std::unique_ptr<Mix_Music, SdlFree<Mix_FreeMusic>> music;
         std::vector<unsigned char> file;  // a streamed sound's compressed bytes
         int firstChannel = 0;
         int channels = 0;
@@ -68,6 +72,7 @@ private:
     int musicOwner_ = -1;
     bool audioStarted_ = false;
     bool open_ = false;
+    bool streaming_ = false;
 };
 
 }  // namespace kit

@@ -8,7 +8,8 @@
 
 namespace kit {
 
-void RecordedSound::reset() {
+void RecordedSound::begin(KitLog&) {
+    failingPath_.clear();
     sounds_.clear();
     calls_.clear();
     streaming_ = false;

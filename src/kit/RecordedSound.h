@@ -8,20 +8,24 @@
 
 #include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/SoundBackend.h"
 
 namespace kit {
 
-class RecordedSound {
+class RecordedSound final : public SoundBackend {
 public:
-    // Forgets every sound and the record; streaming loads off.
-    void reset();
+    // Forgets every sound, the record and the failing path; streaming loads
+    // off.
+    void begin(KitLog& log) override;
+    // Forgets the failing path; the sounds and the record stay readable.
+    void end() override { failingPath_.clear(); }
 
-    int load(const char* path, int buffers);
-    void setStreaming(bool streaming);
-    void setVolume(int volume, int handle);
-    void play(int handle, PlayType type);
-    void stop(int handle);
-    bool isPlaying(int handle) const;
+    int load(const char* path, int buffers) override;
+    void setStreaming(bool streaming) override;
+    void setVolume(int volume, int handle) override;
+    void play(int handle, PlayType type) override;
+    void stop(int handle) override;
+    bool isPlaying(int handle) const override;
 
     void finish(int handle);
     int voicesPlaying(int handle) const;

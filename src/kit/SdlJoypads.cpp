@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "kit/KitInternal.h"
 
@@ -55,11 +56,12 @@ bool SdlJoypads::begin() {
 void SdlJoypads::end() {
     // After SDL_Quit the joysticks are already closed.
     bool closable = started_ && SDL_WasInit(SDL_INIT_JOYSTICK) != 0;
-    for (SDL_Joystick*& pad : pads_) {
-        if (pad != nullptr && closable) {
-            SDL_JoystickClose(pad);
+    for (OwnedJoystick& pad : pads_) {
+        if (closable) {
+            pad.reset();
+        } else {
+            pad.release();
         }
-        pad = nullptr;
     }
     if (closable) {
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -77,20 +79,20 @@ bool SdlJoypads::answers(int id) {
         if (id >= SDL_NumJoysticks()) {
             return false;
         }
-        pads_[id] = SDL_JoystickOpen(id);
+        pads_[id].reset(SDL_JoystickOpen(id));
         if (pads_[id] == nullptr) {
             return false;
         }
-        models_[id] = SDL_JoystickGetGUID(pads_[id]);
+        models_[id] = SDL_JoystickGetGUID(pads_[id].get());
     }
-    return SDL_JoystickGetAttached(pads_[id]) == SDL_TRUE;
+    return SDL_JoystickGetAttached(pads_[id].get()) == SDL_TRUE;
 }
 
 bool SdlJoypads::poll(int id) {
     if (id < 0 || id >= kPads || pads_[id] == nullptr) {
         return false;
     }
-    if (SDL_JoystickGetAttached(pads_[id]) == SDL_TRUE) {
+    if (SDL_JoystickGetAttached(pads_[id].get()) == SDL_TRUE) {
         return true;
     }
     return reopen(id);
@@ -100,19 +102,18 @@ bool SdlJoypads::reopen(int id) {
     // A device is free when none of the other pads holds it.
     for (int device = 0; device < SDL_NumJoysticks(); ++device) {
         SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(device);
-        bool held = std::any_of(pads_.begin(), pads_.end(), [instance](SDL_Joystick* pad) {
-            return pad != nullptr && SDL_JoystickGetAttached(pad) == SDL_TRUE &&
-                   SDL_JoystickInstanceID(pad) == instance;
+        bool held = std::any_of(pads_.begin(), pads_.end(), [instance](const OwnedJoystick& pad) {
+            return pad != nullptr && SDL_JoystickGetAttached(pad.get()) == SDL_TRUE &&
+                   SDL_JoystickInstanceID(pad.get()) == instance;
         });
         if (held || !sameModel(SDL_JoystickGetDeviceGUID(device), models_[id])) {
             continue;
         }
-        SDL_Joystick* again = SDL_JoystickOpen(device);
+        OwnedJoystick again(SDL_JoystickOpen(device));
         if (again == nullptr) {
             continue;
         }
-        SDL_JoystickClose(pads_[id]);
-        pads_[id] = again;
+        pads_[id] = std::move(again);
         return true;
     }
     return false;
@@ -122,7 +123,7 @@ int SdlJoypads::mask(int pad) const {
     if (pad < 1 || pad > kPads) {
         return 0;
     }
-    SDL_Joystick* joystick = pads_[pad - 1];
+    SDL_Joystick* joystick = pads_[pad - 1].get();
     if (joystick == nullptr || SDL_JoystickGetAttached(joystick) != SDL_TRUE) {
         return 0;
     }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "kit/SdlOwned.h"
+
 namespace kit {
 
 class SdlJoypads {
@@ -21,6 +23,11 @@ public:
     // from the first two axes (outside the dead zone) and the first hat
     // (SDL_HAT_* bits); button n (bit n of buttons) in bit 4 + n for n < 24.
     static int maskOf(int axisX, int axisY, int hat, std::uint32_t buttons);
+
+    SdlJoypads() = default;
+    ~SdlJoypads() { end(); }
+    SdlJoypads(const SdlJoypads&) = delete;
+    SdlJoypads& operator=(const SdlJoypads&) = delete;
 
     // Starts SDL's joystick support unless already started: the game probes
     // its joypads before the rest of the kit starts.
@@ -41,7 +48,7 @@ public:
 private:
     bool reopen(int id);
 
-    std::array<SDL_Joystick*, kPads> pads_{};
+    std::array<OwnedJoystick, kPads> pads_{};
     std::array<SDL_JoystickGUID, kPads> models_{};
     bool started_ = false;
 };

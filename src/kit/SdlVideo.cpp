@@ -37,10 +37,17 @@ std::string text(const char* format, ...) {
 
 }  // namespace
 
-SdlVideo::~SdlVideo() { close(); }
+SdlVideo::SdlVideo(Clock& clock) : clock_(clock), pacer_(clock) {}
+
+SdlVideo::~SdlVideo() {
+    signals_.stop();
+    release();
+}
+
+void SdlVideo::catchQuitSignals() { SignalWatch::install(); }
 
 bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
-    close();
+    release();
     config_ = config;
     log_ = &log;
     (void)kSdlLeavesSignalsAlone;
@@ -81,15 +88,15 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
             height = desktop.h;
         }
     }
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags));
     if (window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         windowLoss_.end();
         return false;
     }
-    windowLoss_.watch(window_);
+    windowLoss_.watch(window_.get());
     if (config.windowed) {
         log.line(text("window: %dx%d, magnification %d", width, height, zoom));
     } else {
@@ -105,7 +112,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
 
     int refresh = 0;
     SDL_DisplayMode mode;
-    int display = SDL_GetWindowDisplayIndex(window_);
+    int display = SDL_GetWindowDisplayIndex(window_.get());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
         refresh = mode.refresh_rate;
         log.line(text("display: %dx%d at %d Hz", mode.w, mode.h, mode.refresh_rate));
@@ -134,23 +141,23 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (wantVsync) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
     if (renderer_ == nullptr && !software) {
         log.line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
-        close();
+        release();
         return false;
     }
     SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer_, &info);
+    SDL_GetRendererInfo(renderer_.get(), &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (vsync && !wantVsync) {
-        SDL_RenderSetVSync(renderer_, 0);
-        SDL_GetRendererInfo(renderer_, &info);
+        SDL_RenderSetVSync(renderer_.get(), 0);
+        SDL_GetRendererInfo(renderer_.get(), &info);
         vsync = false;
     }
     if (wantVsync && !vsync) {
@@ -159,11 +166,11 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     log.line(text("renderer: %s (%s%s)", info.name,
                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
                   vsync ? ", vsync" : ""));
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 config.screenWidth, config.screenHeight);
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     config.screenWidth, config.screenHeight));
     if (texture_ == nullptr) {
         error = std::string("cannot create the screen texture: ") + SDL_GetError();
-        close();
+        release();
         return false;
     }
     if (reducesColourDepth(config.colourBits)) {
@@ -179,21 +186,21 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     focused_ = true;
     quit_ = false;
     presents_ = 0;
+    signals_.start([] { pushQuit(); });
     return true;
 }
 
-void SdlVideo::close() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-    }
-    if (window_ != nullptr) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
+void SdlVideo::close(KitLog& log) {
+    log.line(text("frames presented: %ld, average rate %.2f frames a second", presents_, averageRate()));
+    signals_.stop();
+    release();
+}
+
+void SdlVideo::release() {
+    texture_.reset();
+    renderer_.reset();
+    if (window_) {
+        window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         windowLoss_.end();
     }
@@ -201,7 +208,7 @@ void SdlVideo::close() {
 
 int SdlVideo::displayRefresh() const {
     SDL_DisplayMode mode;
-    int display = SDL_GetWindowDisplayIndex(window_);
+    int display = SDL_GetWindowDisplayIndex(window_.get());
     if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
         return 0;
     }
@@ -216,7 +223,7 @@ void SdlVideo::checkDisplay() {
     if (!pacer_.chooseVsyncFor(refresh)) {
         return;
     }
-    if (SDL_RenderSetVSync(renderer_, pacer_.vsync() ? 1 : 0) != 0 && pacer_.vsync()) {
+    if (SDL_RenderSetVSync(renderer_.get(), pacer_.vsync() ? 1 : 0) != 0 && pacer_.vsync()) {
         pacer_.vsyncRefused();
     }
     int rate = config_.refreshRate > 0 ? config_.refreshRate : 60;
@@ -237,19 +244,19 @@ void SdlVideo::present(const Surface& screen) {
         reduceColourDepth(pixels, reduced_.data(), reduced_.size(), config_.colourBits);
         pixels = reduced_.data();
     }
-    SDL_UpdateTexture(texture_, nullptr, pixels, screen.width() * static_cast<int>(sizeof(std::uint32_t)));
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_UpdateTexture(texture_.get(), nullptr, pixels, screen.width() * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
     int outputWidth = 0;
     int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
     PictureFit fit = PictureFit::onto(screen.width(), screen.height(), outputWidth, outputHeight);
     SDL_Rect shown{fit.x, fit.y, fit.width, fit.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &shown);
     // Never before the frame's deadline, whatever the display's vsync does.
     pacer_.wait();
-    SDL_RenderPresent(renderer_);
-    std::int64_t now = FramePacer::nowNanoseconds();
+    SDL_RenderPresent(renderer_.get());
+    std::int64_t now = clock_.now();
     // The rate is measured from the first frame of the loop: the frame
     // before it ("Now Loading...") is followed by the loading of the sounds.
     if (presents_ == 1) {
@@ -273,19 +280,14 @@ void SdlVideo::pushQuit() {
     SDL_PushEvent(&event);
 }
 
-const char* SdlVideo::audioDriver() {
-    const char* name = SDL_GetCurrentAudioDriver();
-    return name != nullptr ? name : "none";
-}
-
 void SdlVideo::handle(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
     if (event.type == SDL_QUIT || windowLoss_.destroyedBy(event)) {
         quit_ = true;
     } else if (event.type == SDL_DISPLAYEVENT) {
         checkDisplay();
-    } else if (event.type == SDL_WINDOWEVENT && window_ != nullptr &&
-               event.window.windowID == SDL_GetWindowID(window_)) {
+    } else if (event.type == SDL_WINDOWEVENT && window_ &&
+               event.window.windowID == SDL_GetWindowID(window_.get())) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE:
                 quit_ = true;
@@ -325,7 +327,7 @@ bool SdlVideo::processMessages() {
     }
     // After a pause the pacer finds itself more than a frame late and
     // starts its deadlines afresh, so no frames are rushed.
-    return quit_;
+    return quit_ || SignalWatch::raised();
 }
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 // The real screen over SDL2: the window, the renderer, a streaming texture
 // the back buffer is uploaded to, the pacing of presents to 60 frames a
-// second, and the window's messages (close, focus, display changes, the
-// window destroyed from outside).
+// second, the window's messages (close, focus, display changes, the window
+// destroyed from outside) and the quit signals while the window is open.
 #pragma once
 
 #include <cstdint>
@@ -10,43 +10,46 @@
 
 #include "kit/FramePacer.h"
 #include "kit/KitConfig.h"
+#include "kit/SdlOwned.h"
+#include "kit/SignalWatch.h"
 #include "kit/Surface.h"
+#include "kit/VideoBackend.h"
 #include "kit/WindowLossWatch.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace kit {
 
 class KitLog;
 
-class SdlVideo {
+class SdlVideo final : public VideoBackend {
 public:
-    ~SdlVideo();
+    // Presents are paced on clock.
+    explicit SdlVideo(Clock& clock);
+    ~SdlVideo() override;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    void catchQuitSignals() override;
     // Starts SDL video and opens the window as config says; false with the
     // reason in error. Start-up facts go to the log.
-    bool open(const KitConfig& config, KitLog& log, std::string& error);
-    void close();
-    bool isOpen() const { return window_ != nullptr; }
+    bool open(const KitConfig& config, KitLog& log, std::string& error) override;
+    // Logs the frame count and rate, then closes the window and SDL video.
+    void close(KitLog& log) override;
 
     // Uploads the back buffer (reduced to the colour depth), shows it, and
     // paces to the frame rate.
-    void present(const Surface& screen);
+    void present(const Surface& screen) override;
     // Handles the pending window messages; while the window lacks focus it
-    // blocks in SDL_WaitEvent until focus returns or quit. true: quit.
-    bool processMessages();
-    // Makes a blocked processMessages return with quit (any thread).
-    static void pushQuit();
-    // The audio driver SDL runs now, or "none".
-    static const char* audioDriver();
-    bool hasFocus() const { return focused_; }
-
-    long presentCount() const { return presents_; }
-    // Frames a second over the frame loop (from the second present on).
-    double averageRate() const;
+    // blocks in SDL_WaitEvent until focus returns or quit. true: quit (the
+    // window closed or lost, or a quit signal).
+    bool processMessages() override;
+    bool hasFocus() const override { return focused_; }
 
 private:
+    // Makes a blocked processMessages return with quit (any thread).
+    static void pushQuit();
+    void release();
+    // Frames a second over the frame loop (from the second present on).
+    double averageRate() const;
     void handle(const void* event);
     // The refresh rate of the window's display now; 0 when unknown.
     int displayRefresh() const;
@@ -54,9 +57,11 @@ private:
     // again for the display it is on now.
     void checkDisplay();
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    Clock& clock_;
+    // Destroyed texture first, window last.
+    OwnedWindow window_;
+    OwnedRenderer renderer_;
+    OwnedTexture texture_;
     KitLog* log_ = nullptr;
     KitConfig config_;
     std::vector<std::uint32_t> reduced_;
@@ -67,6 +72,7 @@ private:
     long presents_ = 0;
     std::int64_t firstPresent_ = 0;
     std::int64_t lastPresent_ = 0;
+    SignalWatch signals_;
 };
 
 }  // namespace kit

@@ -28,7 +28,7 @@ private:
 };
 
 // Sleeps wake up to half a millisecond late, as a loaded system's do.
-class SimulatedClock : public kit::FramePacer::Clock {
+class SimulatedClock : public kit::Clock {
 public:
     std::int64_t now() override { return time; }
     void sleepUntil(std::int64_t until) override { time = std::max(time, until + spread.next(kMs / 2)); }
