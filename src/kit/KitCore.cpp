@@ -76,7 +76,8 @@ int start() {
         return 0;
     }
     detail::Platform& platform = *k.platform;
-    InstanceLock::Outcome lock = platform.takesLock ? k.lock.acquire(kLockPath) : InstanceLock::Outcome::Taken;
+    InstanceLock::Outcome lock =
+        platform.takesLock ? k.lock.acquire(kLockPath) : InstanceLock::Outcome::Taken;
     if (lock == InstanceLock::Outcome::HeldElsewhere) {
         return refuse("another copy of LUMBARA is already running in this folder (lock file " +
                       std::string(kLockPath) + ")");
@@ -239,7 +240,9 @@ int screenWidth() { return theKit.renderer.screen().width(); }
 int screenHeight() { return theKit.renderer.screen().height(); }
 long presentCount() { return theKit.headlessVideo.presentCount(); }
 void requestQuit() { theKit.headlessVideo.requestQuit(); }
-void setTickCount(std::uint32_t ms) { theKit.headlessClock.set(static_cast<std::int64_t>(ms) * kMillisecond); }
+void setTickCount(std::uint32_t ms) {
+    theKit.headlessClock.set(static_cast<std::int64_t>(ms) * kMillisecond);
+}
 const std::vector<std::string>& logLines() { return theKit.log.lines(); }
 void useInstanceLock(bool on) { theKit.headless.takesLock = on; }
 std::size_t liveImageHandles() { return theKit.images.liveCount(); }

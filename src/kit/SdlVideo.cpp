@@ -244,7 +244,8 @@ void SdlVideo::present(const Surface& screen) {
         reduceColourDepth(pixels, reduced_.data(), reduced_.size(), config_.colourBits);
         pixels = reduced_.data();
     }
-    SDL_UpdateTexture(texture_.get(), nullptr, pixels, screen.width() * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UpdateTexture(texture_.get(), nullptr, pixels,
+                      screen.width() * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     int outputWidth = 0;

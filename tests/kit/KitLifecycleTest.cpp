@@ -57,6 +57,24 @@ TEST(KitLifecycle, HeadlessClockIsSetByTestsAndAdvancedByWaits) {
     EXPECT_EQ(kit::tickCount(), 1250u);
     kit::waitMilliseconds(-5);
     EXPECT_EQ(kit::tickCount(), 1250u);
+    kit::headless::setTickCount(0xFFFFFFF0u);
+    kit::waitMilliseconds(32);
+    EXPECT_EQ(kit::tickCount(), 0x10u) << "the count wraps like a 32-bit tick count";
+}
+
+// The backend is picked before start and stays until the end: a selection
+// while the kit runs changes nothing, and one after the end takes effect.
+TEST(KitLifecycle, TheBackendCannotChangeWhileTheKitRuns) {
+    test::HeadlessKit fixture;
+    kit::selectBackend(kit::Backend::Sdl);
+    EXPECT_EQ(kit::currentBackend(), kit::Backend::Headless);
+    kit::present();
+    EXPECT_EQ(kit::headless::presentCount(), 1);
+    EXPECT_EQ(kit::processMessages(), 0);
+    kit::end();
+    kit::selectBackend(kit::Backend::Sdl);
+    EXPECT_EQ(kit::currentBackend(), kit::Backend::Sdl);
+    kit::selectBackend(kit::Backend::Headless);
 }
 
 TEST(KitLifecycle, PresentShowsTheBackBufferAndClearBlackensIt) {
