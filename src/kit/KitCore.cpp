@@ -20,7 +20,8 @@ KitState theKit;
 
 namespace {
 
-using detail::theKit;
+using Kit = detail::KitState;
+using detail::kit;
 
 constexpr const char* kLogPath = "Log.txt";
 // The program's lock, in the working directory: that is the folder whose
@@ -36,28 +37,28 @@ std::uint32_t packRgb(int r, int g, int b) {
 // A start that failed: says why, once, on standard error.
 int refuse(const std::string& why) {
     std::fprintf(stderr, "lumbara: %s\n", why.c_str());
-    theKit.log.line(why);
+    kit().log.line(why);
     return -1;
 }
 
 }  // namespace
 
 void selectBackend(Backend backend) {
-    if (!theKit.started) {
-        theKit.platform = backend == Backend::Headless ? &theKit.headless : &theKit.sdl;
+    if (!kit().started) {
+        kit().platform = backend == Backend::Headless ? &kit().headless : &kit().sdl;
     }
 }
-Backend currentBackend() { return theKit.platform->backend; }
+Backend currentBackend() { return kit().platform->backend; }
 
-void setHardwareTextures(bool on) { theKit.config.hardwareTextures = on; }
-void setVideoMemoryImages(bool on) { theKit.config.videoMemoryImages = on; }
-void setHardwareScreen(bool on) { theKit.config.hardwareScreen = on; }
+void setHardwareTextures(bool on) { kit().config.hardwareTextures = on; }
+void setVideoMemoryImages(bool on) { kit().config.videoMemoryImages = on; }
+void setHardwareScreen(bool on) { kit().config.hardwareScreen = on; }
 
 int setScreenMode(int width, int height, int colourBits, int refreshRate) {
-    if (theKit.started || width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+    if (kit().started || width <= 0 || height <= 0 || width > 4096 || height > 4096) {
         return -1;
     }
-    KitConfig& config = theKit.config;
+    KitConfig& config = kit().config;
     config.screenWidth = width;
     config.screenHeight = height;
     config.colourBits = colourBits;
@@ -65,13 +66,13 @@ int setScreenMode(int width, int height, int colourBits, int refreshRate) {
     return 0;
 }
 
-void setWindowScale(double scale) { theKit.config.windowScale = scale; }
-void setLogging(int on) { theKit.config.logging = on; }
-void setWindowTitle(const char* utf8Title) { theKit.config.title = utf8Title != nullptr ? utf8Title : ""; }
-void setWindowed(bool windowed) { theKit.config.windowed = windowed; }
+void setWindowScale(double scale) { kit().config.windowScale = scale; }
+void setLogging(int on) { kit().config.logging = on; }
+void setWindowTitle(const char* utf8Title) { kit().config.title = utf8Title != nullptr ? utf8Title : ""; }
+void setWindowed(bool windowed) { kit().config.windowed = windowed; }
 
 int start() {
-    detail::KitState& k = theKit;
+    Kit& k = kit();
     if (k.started) {
         return 0;
     }
@@ -110,7 +111,7 @@ int start() {
 }
 
 void end() {
-    detail::KitState& k = theKit;
+    Kit& k = kit();
     if (k.started) {
         k.sound->end();
         k.sound = &k.silence;
@@ -131,35 +132,35 @@ void end() {
     k.started = false;
 }
 
-bool isStarted() { return theKit.started; }
+bool isStarted() { return kit().started; }
 
 int processMessages() {
-    if (!theKit.started) {
+    if (!kit().started) {
         return -1;
     }
-    return theKit.platform->video.processMessages() ? -1 : 0;
+    return kit().platform->video.processMessages() ? -1 : 0;
 }
 
-void catchQuitSignals() { theKit.platform->video.catchQuitSignals(); }
+void catchQuitSignals() { kit().platform->video.catchQuitSignals(); }
 
 void waitMilliseconds(int ms) {
     if (ms <= 0) {
         return;
     }
-    Clock& clock = theKit.platform->clock;
+    Clock& clock = kit().platform->clock;
     clock.sleepUntil(clock.now() + static_cast<std::int64_t>(ms) * kMillisecond);
 }
 
-std::uint32_t tickCount() { return static_cast<std::uint32_t>(theKit.platform->clock.now() / kMillisecond); }
+std::uint32_t tickCount() { return static_cast<std::uint32_t>(kit().platform->clock.now() / kMillisecond); }
 
-void logLine(const char* text) { theKit.log.line(text != nullptr ? text : ""); }
+void logLine(const char* text) { kit().log.line(text != nullptr ? text : ""); }
 
 // ---- Images and drawing ----
 
 void setDrawTarget(int) {}
 
 int loadImage(const char* path) {
-    detail::KitState& k = theKit;
+    Kit& k = kit();
     if (!k.started) {
         return -1;
     }
@@ -173,35 +174,35 @@ int loadImage(const char* path) {
     return k.images.add(std::move(surface), k.colourKey);
 }
 
-int cutImage(int x, int y, int w, int h, int image) { return theKit.images.cut(x, y, w, h, image); }
-void deleteImage(int handle) { theKit.images.remove(handle); }
-void setTransparentColour(int r, int g, int b) { theKit.colourKey = packRgb(r, g, b); }
-void setBlend(int mode, int parameter) { theKit.renderer.setBlend(mode, parameter); }
+int cutImage(int x, int y, int w, int h, int image) { return kit().images.cut(x, y, w, h, image); }
+void deleteImage(int handle) { kit().images.remove(handle); }
+void setTransparentColour(int r, int g, int b) { kit().colourKey = packRgb(r, g, b); }
+void setBlend(int mode, int parameter) { kit().renderer.setBlend(mode, parameter); }
 
 void drawImage(int x, int y, int handle, bool transparent) {
-    detail::KitState& k = theKit;
+    Kit& k = kit();
     if (const ImageView* view = k.images.find(handle)) {
         k.renderer.draw(x, y, *view, transparent);
     }
 }
 
 void drawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) {
-    detail::KitState& k = theKit;
+    Kit& k = kit();
     if (const ImageView* view = k.images.find(handle)) {
         k.renderer.drawStretched(x1, y1, x2, y2, *view, transparent);
     }
 }
 
 void present() {
-    if (theKit.started) {
-        theKit.platform->video.present(theKit.renderer.screen());
+    if (kit().started) {
+        kit().platform->video.present(kit().renderer.screen());
     }
 }
 
-void clearScreen() { theKit.renderer.clear(); }
+void clearScreen() { kit().renderer.clear(); }
 
 bool imageSize(int handle, int* width, int* height) {
-    const ImageView* view = theKit.images.find(handle);
+    const ImageView* view = kit().images.find(handle);
     if (view == nullptr) {
         return false;
     }
@@ -217,7 +218,7 @@ bool imageSize(int handle, int* width, int* height) {
 namespace detail {
 
 void report(const char* text, bool toStderr) {
-    theKit.log.line(text);
+    kit().log.line(text);
     if (toStderr) {
         std::fprintf(stderr, "lumbara: %s\n", text);
     }
@@ -229,23 +230,21 @@ void report(const char* text, bool toStderr) {
 namespace headless {
 
 std::uint32_t pixel(int x, int y) {
-    const Surface& screen = theKit.renderer.screen();
+    const Surface& screen = kit().renderer.screen();
     if (x < 0 || y < 0 || x >= screen.width() || y >= screen.height()) {
         return 0;
     }
     return screen.at(x, y);
 }
-const std::vector<std::uint32_t>& presentedFrame() { return theKit.headlessVideo.frame(); }
-int screenWidth() { return theKit.renderer.screen().width(); }
-int screenHeight() { return theKit.renderer.screen().height(); }
-long presentCount() { return theKit.headlessVideo.presentCount(); }
-void requestQuit() { theKit.headlessVideo.requestQuit(); }
-void setTickCount(std::uint32_t ms) {
-    theKit.headlessClock.set(static_cast<std::int64_t>(ms) * kMillisecond);
-}
-const std::vector<std::string>& logLines() { return theKit.log.lines(); }
-void useInstanceLock(bool on) { theKit.headless.takesLock = on; }
-std::size_t liveImageHandles() { return theKit.images.liveCount(); }
+const std::vector<std::uint32_t>& presentedFrame() { return kit().headlessVideo.frame(); }
+int screenWidth() { return kit().renderer.screen().width(); }
+int screenHeight() { return kit().renderer.screen().height(); }
+long presentCount() { return kit().headlessVideo.presentCount(); }
+void requestQuit() { kit().headlessVideo.requestQuit(); }
+void setTickCount(std::uint32_t ms) { kit().headlessClock.set(static_cast<std::int64_t>(ms) * kMillisecond); }
+const std::vector<std::string>& logLines() { return kit().log.lines(); }
+void useInstanceLock(bool on) { kit().headless.takesLock = on; }
+std::size_t liveImageHandles() { return kit().images.liveCount(); }
 
 }  // namespace headless
 

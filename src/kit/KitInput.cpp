@@ -8,30 +8,30 @@
 
 namespace kit {
 
-using detail::theKit;
+using detail::kit;
 
 void readKeyboard(char keys[256]) {
     std::memset(keys, 0, 256);
-    if (theKit.started && theKit.platform->video.hasFocus()) {
-        theKit.platform->input.read(keys);
+    if (kit().started && kit().platform->video.hasFocus()) {
+        kit().platform->input.read(keys);
     }
 }
 
-int joypadSlots() { return theKit.platform->input.slots(); }
+int joypadSlots() { return kit().platform->input.slots(); }
 
-bool joypadAnswers(int id) { return theKit.platform->input.answers(id); }
+bool joypadAnswers(int id) { return kit().platform->input.answers(id); }
 
-bool pollJoypad(int id) { return theKit.platform->input.poll(id); }
+bool pollJoypad(int id) { return kit().platform->input.poll(id); }
 
-int joypadMask(int pad) { return theKit.platform->input.mask(pad); }
+int joypadMask(int pad) { return kit().platform->input.mask(pad); }
 
 namespace headless {
 
-void setKey(int code, bool down) { theKit.headlessInput.setKey(code, down); }
-void releaseAllKeys() { theKit.headlessInput.releaseAllKeys(); }
-void setJoypad(int id, bool present, bool answers) { theKit.headlessInput.setPad(id, present, answers); }
-void setJoypadMask(int id, int mask) { theKit.headlessInput.setMask(id, mask); }
-void setJoypadSlots(int slots) { theKit.headlessInput.setSlots(slots); }
+void setKey(int code, bool down) { kit().headlessInput.setKey(code, down); }
+void releaseAllKeys() { kit().headlessInput.releaseAllKeys(); }
+void setJoypad(int id, bool present, bool answers) { kit().headlessInput.setPad(id, present, answers); }
+void setJoypadMask(int id, int mask) { kit().headlessInput.setMask(id, mask); }
+void setJoypadSlots(int slots) { kit().headlessInput.setSlots(slots); }
 
 }  // namespace headless
 }  // namespace kit

@@ -6,28 +6,28 @@
 
 namespace kit {
 
-using detail::theKit;
+using detail::kit;
 
-int loadSound(const char* path, int buffers) { return theKit.sound->load(path, buffers); }
+int loadSound(const char* path, int buffers) { return kit().sound->load(path, buffers); }
 
-void setStreamingLoads(bool streaming) { theKit.sound->setStreaming(streaming); }
+void setStreamingLoads(bool streaming) { kit().sound->setStreaming(streaming); }
 
-void setSoundVolume(int volume, int handle) { theKit.sound->setVolume(volume, handle); }
+void setSoundVolume(int volume, int handle) { kit().sound->setVolume(volume, handle); }
 
-void playSound(int handle, PlayType type) { theKit.sound->play(handle, type); }
+void playSound(int handle, PlayType type) { kit().sound->play(handle, type); }
 
-void stopSound(int handle) { theKit.sound->stop(handle); }
+void stopSound(int handle) { kit().sound->stop(handle); }
 
-bool isSoundPlaying(int handle) { return theKit.sound->isPlaying(handle); }
+bool isSoundPlaying(int handle) { return kit().sound->isPlaying(handle); }
 
 namespace headless {
 
-const std::vector<SoundCall>& soundCalls() { return theKit.recordedSound.calls(); }
-void clearSoundCalls() { theKit.recordedSound.clearCalls(); }
-void setFailingSoundPath(const std::string& part) { theKit.recordedSound.setFailingPath(part); }
-void finishSound(int handle) { theKit.recordedSound.finish(handle); }
-int soundVoicesPlaying(int handle) { return theKit.recordedSound.voicesPlaying(handle); }
-int soundVolume(int handle) { return theKit.recordedSound.volume(handle); }
+const std::vector<SoundCall>& soundCalls() { return kit().recordedSound.calls(); }
+void clearSoundCalls() { kit().recordedSound.clearCalls(); }
+void setFailingSoundPath(const std::string& part) { kit().recordedSound.setFailingPath(part); }
+void finishSound(int handle) { kit().recordedSound.finish(handle); }
+int soundVoicesPlaying(int handle) { return kit().recordedSound.voicesPlaying(handle); }
+int soundVolume(int handle) { return kit().recordedSound.volume(handle); }
 
 }  // namespace headless
 }  // namespace kit

@@ -82,5 +82,6 @@ struct KitState {
 // it, so it is a plain object rather than one made on first use behind a
 // check.
 extern KitState theKit;
+inline KitState& kit() { return theKit; }
 
 }  // namespace kit::detail
