@@ -14,9 +14,10 @@ public:
     // At the kit's end: releases every key and joypad.
     virtual void end() = 0;
 
-    // readKeyboard (only while the kit runs and the window has the focus).
+    // Fills keys[256] as readKeyboard does; the kit calls it only while it
+    // runs and the window has the focus.
     virtual void read(char keys[256]) = 0;
-    // joypadSlots, joypadAnswers, pollJoypad and joypadMask.
+    // As joypadSlots, joypadAnswers, pollJoypad and joypadMask.
     virtual int slots() = 0;
     virtual bool answers(int id) = 0;
     virtual bool poll(int id) = 0;

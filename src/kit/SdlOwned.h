@@ -8,12 +8,12 @@
 
 namespace kit {
 
-// A deleter that calls free on the object.
-template <auto free>
+// A deleter that hands the object to destroy.
+template <auto destroy>
 struct SdlFree {
     template <typename T>
     void operator()(T* object) const {
-        free(object);
+        destroy(object);
     }
 };
 
