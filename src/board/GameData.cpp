@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <string>
 
 #include "board/BuiltinData.h"
-#include "kit/FileBytes.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -46,7 +44,6 @@ public:
     }
 
     bool ok() const { return fault_.empty(); }
-    const std::string& fault() const { return fault_; }
 
     // Reads the next integer; on failure sets the fault (naming what) and
     // returns false. Once a read failed, every later read fails.
@@ -105,8 +102,7 @@ public:
     bool report() const {
         std::string line =
             std::string("Game data: \"") + path_ + "\" " + fault_ + "; using the built-in table";
-        std::fprintf(stderr, "%s\n", line.c_str());
-        kit::logLine(line.c_str());
+        kit::report(line.c_str());
         return false;
     }
 
@@ -272,8 +268,7 @@ GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
                         "Game data: \"./Data/rotation.dat\" does not fit the built-in pieces (piece " +
                         std::to_string(i + 1) + ", cell " + std::to_string(k + 1) + where +
                         "); using the built-in table";
-                    std::fprintf(stderr, "%s\n", line.c_str());
-                    kit::logLine(line.c_str());
+                    kit::report(line.c_str());
                     for (int n = 0; n < kRotationCells; ++n) {
                         rotation[n] = kBuiltinRotation[n];
                     }

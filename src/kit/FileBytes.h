@@ -1,29 +1,13 @@
-// Reading files into memory. Only plain files are read: a folder, a pipe or
-// a device in a file's place (a FIFO would block the game, /dev/zero would
-// never end) is refused at once, without waiting for a writer.
+// Reading whole files into memory inside the kit (images, sounds); the
+// bounded read of the game's own files is in Kit.h. Both read plain files
+// only.
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <vector>
 
+#include "kit/Kit.h"
+
 namespace kit {
-
-struct FileRead {
-    enum class Status { Ok, Missing, NotPlainFile, Unreadable };
-    Status status = Status::Missing;
-    // The system's error number when opening or reading failed.
-    int error = 0;
-    // The file holds more than the limit; what was read is its start.
-    bool cut = false;
-
-    bool ok() const { return status == Status::Ok; }
-    // Why a read failed: the system's reason, or "not a plain file".
-    std::string why() const;
-};
-
-// Reads at most limit bytes of the plain file at path into bytes.
-FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
 
 // The bytes of the file at path; false when it is missing, not a plain
 // file, unreadable or empty.

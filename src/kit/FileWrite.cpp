@@ -1,11 +1,14 @@
-#include "kit/FileWrite.h"
-
+// The kit's writes of the game's own files (rankings, settings): whole
+// replacements through a temporary file, and the check that a folder takes
+// them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "kit/Kit.h"
 
 namespace kit {
 

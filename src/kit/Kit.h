@@ -9,7 +9,9 @@
 // test controls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace kit {
 
@@ -66,6 +68,11 @@ std::uint32_t tickCount();
 // Writes one line to "Log.txt" when logging is on (and always to the
 // in-memory log the tests read). Adds the newline itself.
 void logLine(const char* text);
+
+// The game's report of a fault it met and went on from (a file it could not
+// use, a save that failed): the text as one line on standard error and in
+// the log. Adds the newline itself.
+void report(const char* text);
 
 // ---- Images and drawing (software renderer on the 320 x 240 back buffer) ----
 // Selects the back buffer as the draw target (-2 is the only target).
@@ -130,5 +137,36 @@ void playSound(int handle, PlayType type);
 void stopSound(int handle);
 // Whether any buffer of the sound is sounding.
 bool isSoundPlaying(int handle);
+
+// ---- Files ----
+// Only plain files are read: a folder, a pipe or a device in a file's place
+// (a FIFO would block the game, /dev/zero would never end) is refused at
+// once, without waiting for a writer.
+struct FileRead {
+    enum class Status { Ok, Missing, NotPlainFile, Unreadable };
+    Status status = Status::Missing;
+    // The system's error number when opening or reading failed.
+    int error = 0;
+    // The file holds more than the limit; what was read is its start.
+    bool cut = false;
+
+    bool ok() const { return status == Status::Ok; }
+    // Why a read failed: the system's reason, or "not a plain file".
+    std::string why() const;
+};
+
+// Reads at most limit bytes of the plain file at path into bytes.
+FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
+
+// Writes text to path so that neither a crash, a kill nor a full disk ever
+// leaves it torn: through the temporary file path + ".tmp", flushed to the
+// disk and then renamed over path. false (and path untouched, no temporary
+// file left) on any failure; why then says what failed. A temporary file left
+// by a write that was killed midway is replaced by the next write.
+bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why = nullptr);
+
+// Whether this process may create and replace files in the folder; when
+// not, why says what stands in the way.
+bool folderWritable(const char* folder, std::string* why = nullptr);
 
 }  // namespace kit

@@ -155,6 +155,12 @@ std::uint32_t tickCount() { return static_cast<std::uint32_t>(kit().platform->cl
 
 void logLine(const char* text) { kit().log.line(text != nullptr ? text : ""); }
 
+void report(const char* text) {
+    const char* line = text != nullptr ? text : "";
+    std::fprintf(stderr, "%s\n", line);
+    kit().log.line(line);
+}
+
 // ---- Images and drawing ----
 
 void setDrawTarget(int) {}

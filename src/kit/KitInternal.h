@@ -6,7 +6,8 @@
 
 namespace kit::detail {
 
-// Reports one fault or fact to the log (and stderr when asked).
+// Reports one of the kit's own faults or facts to the log (and, when asked,
+// to stderr after "lumbara: ", which kit::report leaves to the game's text).
 void report(const char* text, bool toStderr);
 
 }  // namespace kit::detail

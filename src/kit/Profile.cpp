@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/FileBytes.h"
-#include "kit/FileWrite.h"
+#include "kit/Kit.h"
 
 namespace kit {
 

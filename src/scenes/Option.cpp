@@ -1,6 +1,5 @@
 #include "scenes/Option.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -128,8 +127,7 @@ void Option::save() {
     if (!kit::writeProfileStrings("Window", entries, 2, kSettingsPath, &why)) {
         std::string text =
             "settings file ./setting.ini could not be written (" + why + "); the window size stays as it was";
-        std::fprintf(stderr, "%s\n", text.c_str());
-        kit::logLine(text.c_str());
+        kit::report(text.c_str());
     }
 }
 

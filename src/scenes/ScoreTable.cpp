@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/FileBytes.h"
-#include "kit/FileWrite.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -145,11 +143,6 @@ struct FileFaults {
     }
 };
 
-void report(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    kit::logLine(text.c_str());
-}
-
 void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
     for (ScoreEntry& entry : places) {
         entry = kDefaultEntry;
@@ -158,9 +151,10 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
     kit::FileRead read = kit::readFileStart(path, kMaxBytesRead, &text);
     if (!read.ok()) {
         bool missing = read.status == kit::FileRead::Status::Missing;
-        report(std::string("ranking file ") + path +
-               (missing ? " is missing" : " cannot be read (" + read.why() + ")") +
-               "; its ten places hold default entries");
+        std::string line = std::string("ranking file ") + path +
+                           (missing ? " is missing" : " cannot be read (" + read.why() + ")") +
+                           "; its ten places hold default entries";
+        kit::report(line.c_str());
         return;
     }
 
@@ -213,7 +207,7 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         if (faults.count > 1) {
             line += " (and " + std::to_string(faults.count - 1) + " more)";
         }
-        report(line);
+        kit::report(line.c_str());
     }
 }
 
@@ -287,7 +281,9 @@ void ScoreTable::insert(int position, int difficulty, int score, int level, int 
         }
     }
     if (failures > 0) {
-        report((failures == 1 ? "ranking file " : "ranking files ") + failed + " could not be written (" +
-               firstWhy + "); " + (failures == 1 ? "it keeps" : "they keep") + " the rankings stored before");
+        std::string line = (failures == 1 ? "ranking file " : "ranking files ") + failed +
+                           " could not be written (" + firstWhy + "); " +
+                           (failures == 1 ? "it keeps" : "they keep") + " the rankings stored before";
+        kit::report(line.c_str());
     }
 }

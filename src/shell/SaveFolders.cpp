@@ -1,10 +1,8 @@
 #include "shell/SaveFolders.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "kit/FileWrite.h"
 #include "kit/Kit.h"
 
 void reportUnsavableFolders() {
@@ -26,6 +24,5 @@ void reportUnsavableFolders() {
     std::string what = !settings && !rankings ? "rankings and settings" : settings ? "rankings" : "settings";
     std::string text = what + " cannot be saved in this folder (" + (settings ? rankingsWhy : settingsWhy) +
                        "); the game plays on and keeps the files as they are";
-    std::fprintf(stderr, "%s\n", text.c_str());
-    kit::logLine(text.c_str());
+    kit::report(text.c_str());
 }

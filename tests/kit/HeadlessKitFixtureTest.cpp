@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "kit/FileWrite.h"
+#include "kit/Kit.h"
 #include "support/HeadlessKit.h"
 
 namespace {

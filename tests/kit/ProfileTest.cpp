@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/FileWrite.h"
+#include "kit/Kit.h"
 #include "kit/Profile.h"
 #include "support/HeadlessKit.h"
 
