@@ -20,7 +20,7 @@
 namespace {
 
 void pressButton1(Application& app, bool down) {
-    kit::headless::setKey(0x2C, down);
+    kit::headless::setKey(kit::KeyCode::Z, down);
     for (int id = 0; id < 3; ++id) {
         kit::headless::setJoypadMask(id, down ? 0x10 : 0);
     }

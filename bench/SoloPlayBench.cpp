@@ -20,7 +20,7 @@
 namespace {
 
 void frameWithButton1(Application& app, bool down) {
-    kit::headless::setKey(0x2C, down);
+    kit::headless::setKey(kit::KeyCode::Z, down);
     app.runFrame();
 }
 
@@ -46,8 +46,8 @@ void BM_SoloPlayFrame(benchmark::State& state) {
         for (auto _ : state) {
             // Pieces slide left and right and drop; a well about to spawn
             // keeps its bottom rows and loses the rest, so play goes on.
-            kit::headless::setKey(frame % 60 < 30 ? 0xCB : 0xCD, frame % 2 == 0);
-            kit::headless::setKey(0xC8, frame % 24 == 0);
+            kit::headless::setKey(frame % 60 < 30 ? kit::KeyCode::Left : kit::KeyCode::Right, frame % 2 == 0);
+            kit::headless::setKey(kit::KeyCode::Up, frame % 24 == 0);
             app.runFrame();
             ++frame;
             if (solo->ctrl.state == QuorvelCtrl::Spawn) {

@@ -73,7 +73,6 @@ void BM_StartToNowLoading(benchmark::State& state) {
 BENCHMARK(BM_StartToNowLoading)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_WholeGameMemory(benchmark::State& state) {
-    static const int kKeys[] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F};
     static const int kScenes[] = {0, 1, 3, 2, 4, 5};
     ScratchGame game;
     readWindowSettings();
@@ -85,7 +84,7 @@ void BM_WholeGameMemory(benchmark::State& state) {
         if (frame % 600 == 0) {
             app.sceneRequest = kScenes[(frame / 600) % 6];
         }
-        for (int key : kKeys) {
+        for (kit::KeyCode key : kit::kKeyCodes) {
             random = random * 1103515245u + 12345u;
             kit::headless::setKey(key, ((random >> 16) & 7) == 0);
         }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/Kit.h"
+
 namespace kit::headless {
 
 // ---- Screen ----
@@ -35,6 +37,7 @@ void useInstanceLock(bool on);
 // kit's end releases every key and removes every joypad (16 ids supported).
 // Sets one key code (0..255) down or up.
 void setKey(int code, bool down);
+inline void setKey(KeyCode key, bool down) { setKey(keyIndex(key), down); }
 void releaseAllKeys();
 // Makes joystick id (0..3) exist (present) or not; probing it at start
 // follows this. answers: whether its polls succeed from now on.

@@ -104,9 +104,26 @@ void clearScreen();
 bool imageSize(int handle, int* width, int* height);
 
 // ---- Keyboard and joypads ----
-// Fills 256 bytes, one per key code (0xC8 up, 0xD0 down, 0xCB left, 0xCD
-// right, 0x2C Z, 0x2D X, 0x2E C, 0x2F V), non-zero while that key is down.
-// All zero while the window lacks focus.
+// The eight keys the kit reads, by their codes in the 256-entry key table
+// (the codes of the media layer the game was designed for).
+enum class KeyCode : int {
+    Up = 0xC8,
+    Down = 0xD0,
+    Left = 0xCB,
+    Right = 0xCD,
+    Z = 0x2C,
+    X = 0x2D,
+    C = 0x2E,
+    V = 0x2F,
+};
+// The eight: the arrows up, down, left and right, then Z, X, C and V.
+inline constexpr KeyCode kKeyCodes[8] = {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
+                                         KeyCode::Z,  KeyCode::X,    KeyCode::C,    KeyCode::V};
+// A key's place in the key table.
+constexpr int keyIndex(KeyCode key) { return static_cast<int>(key); }
+
+// Fills 256 bytes, one per key code, non-zero while that key is down. All
+// zero while the window lacks focus.
 void readKeyboard(char keys[256]);
 // Number of joystick ids the system supports (ids 0 .. n-1 may be probed).
 int joypadSlots();

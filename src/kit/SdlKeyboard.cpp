@@ -4,18 +4,22 @@
 
 #include <cstring>
 
+#include "kit/Kit.h"
+
 namespace kit {
 namespace {
 
-struct KeyCode {
+struct ScancodeKey {
     SDL_Scancode scancode;
-    int code;
+    KeyCode key;
 };
 
 // The eight keys the game reads, with their codes in the key table.
-constexpr KeyCode kKeys[] = {
-    {SDL_SCANCODE_UP, 0xC8}, {SDL_SCANCODE_DOWN, 0xD0}, {SDL_SCANCODE_LEFT, 0xCB}, {SDL_SCANCODE_RIGHT, 0xCD},
-    {SDL_SCANCODE_Z, 0x2C},  {SDL_SCANCODE_X, 0x2D},    {SDL_SCANCODE_C, 0x2E},    {SDL_SCANCODE_V, 0x2F},
+constexpr ScancodeKey kKeys[] = {
+    {SDL_SCANCODE_UP, KeyCode::Up},     {SDL_SCANCODE_DOWN, KeyCode::Down},
+    {SDL_SCANCODE_LEFT, KeyCode::Left}, {SDL_SCANCODE_RIGHT, KeyCode::Right},
+    {SDL_SCANCODE_Z, KeyCode::Z},       {SDL_SCANCODE_X, KeyCode::X},
+    {SDL_SCANCODE_C, KeyCode::C},       {SDL_SCANCODE_V, KeyCode::V},
 };
 
 }  // namespace
@@ -27,9 +31,9 @@ void SdlKeyboard::read(char keys[256]) {
     if (state == nullptr) {
         return;
     }
-    for (const KeyCode& key : kKeys) {
+    for (const ScancodeKey& key : kKeys) {
         if (key.scancode < count && state[key.scancode] != 0) {
-            keys[key.code] = 1;
+            keys[keyIndex(key.key)] = 1;
         }
     }
 }

@@ -12,13 +12,14 @@ namespace {
 constexpr const char* kSettingsPath = "./setting.ini";
 
 struct KeyBinding {
-    int keyCode;
+    kit::KeyCode key;
     int bit;
 };
 constexpr KeyBinding kKeys[8] = {
-    {0xC8, bit(InputBit::Up)},      {0xD0, bit(InputBit::Down)},    {0xCB, bit(InputBit::Left)},
-    {0xCD, bit(InputBit::Right)},   {0x2C, bit(InputBit::Button1)}, {0x2D, bit(InputBit::Button2)},
-    {0x2E, bit(InputBit::Button3)}, {0x2F, bit(InputBit::Button4)},
+    {kit::KeyCode::Up, bit(InputBit::Up)},     {kit::KeyCode::Down, bit(InputBit::Down)},
+    {kit::KeyCode::Left, bit(InputBit::Left)}, {kit::KeyCode::Right, bit(InputBit::Right)},
+    {kit::KeyCode::Z, bit(InputBit::Button1)}, {kit::KeyCode::X, bit(InputBit::Button2)},
+    {kit::KeyCode::C, bit(InputBit::Button3)}, {kit::KeyCode::V, bit(InputBit::Button4)},
 };
 
 // Stores the key's integer value only when the key is there and not empty.
@@ -91,7 +92,7 @@ void Input::update() {
     kit::readKeyboard(keys);
     KeyboardState& kb = keyboardState;
     for (const KeyBinding& binding : kKeys) {
-        setBit(&kb.held, binding.bit, keys[binding.keyCode] != 0);
+        setBit(&kb.held, binding.bit, keys[kit::keyIndex(binding.key)] != 0);
     }
     kb.pressed = kb.held & ~kb.previous;
     kb.repeat = kb.pressed | (isEven(frameCount) ? kb.history[kHistoryLength - 1] : 0);

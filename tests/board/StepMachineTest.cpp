@@ -421,12 +421,12 @@ std::uint64_t playScriptedGame(QuorvelCtrl& ctrl, GameData* data, int* frames, i
     int n = 0;
     int lines = 0;
     for (; n < 20000; ++n) {
-        kit::headless::setKey(0xD0, n % 97 > 80);        // down
-        kit::headless::setKey(0xC8, n % 41 == 0);        // up, tapped
-        kit::headless::setKey(0x2C, n % 13 == 0);        // Z, tapped
-        kit::headless::setKey(0x2D, n % 17 == 0);        // X, tapped
-        kit::headless::setKey(0xCB, (n / 23) % 4 == 0);  // left, held for a while
-        kit::headless::setKey(0xCD, (n / 19) % 3 != 1);  // right, held for a while
+        kit::headless::setKey(kit::KeyCode::Down, n % 97 > 80);
+        kit::headless::setKey(kit::KeyCode::Up, n % 41 == 0);           // tapped
+        kit::headless::setKey(kit::KeyCode::Z, n % 13 == 0);            // tapped
+        kit::headless::setKey(kit::KeyCode::X, n % 17 == 0);            // tapped
+        kit::headless::setKey(kit::KeyCode::Left, (n / 23) % 4 == 0);   // held for a while
+        kit::headless::setKey(kit::KeyCode::Right, (n / 19) % 3 != 1);  // held for a while
         input->update();
         if (n % 400 == 399) {
             ctrl.addGarbage(1 + n % 3, 1 + n % 10);

@@ -10,6 +10,8 @@
 namespace {
 
 const std::array<char, 256> kNoKeys{};
+constexpr int kLeft = kit::keyIndex(kit::KeyCode::Left);
+constexpr int kZ = kit::keyIndex(kit::KeyCode::Z);
 
 std::array<char, 256> keyboard() {
     std::array<char, 256> keys;
@@ -24,26 +26,26 @@ protected:
 };
 
 TEST_F(HeadlessInputTest, KeysReadAsSetWhileTheKitRuns) {
-    kit::headless::setKey(0xCB, true);
+    kit::headless::setKey(kit::KeyCode::Left, true);
     EXPECT_EQ(keyboard(), kNoKeys) << "nothing is read before start";
     ASSERT_EQ(kit::start(), 0);
-    kit::headless::setKey(0x2C, true);
+    kit::headless::setKey(kit::KeyCode::Z, true);
     kit::headless::setKey(-1, true);
     kit::headless::setKey(256, true);
     std::array<char, 256> keys = keyboard();
     for (int code = 0; code < 256; ++code) {
-        EXPECT_EQ(keys[code] != 0, code == 0xCB || code == 0x2C) << code;
+        EXPECT_EQ(keys[code] != 0, code == kLeft || code == kZ) << code;
     }
-    kit::headless::setKey(0xCB, false);
-    EXPECT_EQ(keyboard()[0xCB], 0);
-    EXPECT_NE(keyboard()[0x2C], 0);
+    kit::headless::setKey(kit::KeyCode::Left, false);
+    EXPECT_EQ(keyboard()[kLeft], 0);
+    EXPECT_NE(keyboard()[kZ], 0);
     kit::headless::releaseAllKeys();
     EXPECT_EQ(keyboard(), kNoKeys);
 }
 
 TEST_F(HeadlessInputTest, EndReleasesKeysAndRemovesJoypads) {
     ASSERT_EQ(kit::start(), 0);
-    kit::headless::setKey(0xC8, true);
+    kit::headless::setKey(kit::KeyCode::Up, true);
     kit::headless::setJoypad(0, true);
     kit::headless::setJoypadMask(0, 0x10);
     kit::headless::setJoypadSlots(1);

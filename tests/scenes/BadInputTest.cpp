@@ -398,13 +398,12 @@ INSTANTIATE_TEST_SUITE_P(EveryTextFile, DamagedFile, testing::ValuesIn(everyFile
 // keys pressed at random (a fixed seed), as long as nothing asks to quit.
 // Returns the scenes that ran.
 std::vector<int> tourEveryScene(Application& app, unsigned seed, int framesPerScene) {
-    static const int kKeys[] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F};
     std::vector<int> ran;
     std::uint32_t state = seed;
     for (int scene : {0, 1, 3, 2, 4, 5, 1}) {
         app.sceneRequest = scene;
         for (int frame = 0; frame < framesPerScene; ++frame) {
-            for (int key : kKeys) {
+            for (kit::KeyCode key : kit::kKeyCodes) {
                 state = state * 1103515245u + 12345u;
                 kit::headless::setKey(key, ((state >> 16) & 7) == 0);
             }

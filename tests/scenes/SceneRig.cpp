@@ -23,10 +23,6 @@ constexpr const char* kSoundFiles[] = {
     "bgm/solo_over600.mp3", "bgm/solo_over800.mp3", "bgm/solo_over900.mp3",
 };
 
-// The keyboard's key codes of the input bits 0x01 to 0x80: the arrows, then
-// Z, X, C and V.
-constexpr int kKeyCodes[8] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F};
-
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 
@@ -160,8 +156,9 @@ int SceneRig::runUntilSceneChanges(int limit) {
 void SceneRig::hold(int bits, int player) {
     held_[player] = bits;
     if (player == 0) {
+        // The kit's keys stand in the order of the input bits 0x01 to 0x80.
         for (int i = 0; i < 8; ++i) {
-            kit::headless::setKey(kKeyCodes[i], (bits & (1 << i)) != 0);
+            kit::headless::setKey(kit::kKeyCodes[i], (bits & (1 << i)) != 0);
         }
     } else {
         kit::headless::setJoypadMask(player - 1, joypadMask(bits));

@@ -41,13 +41,7 @@
 
 namespace {
 
-constexpr int kUp = 0xC8;
-constexpr int kDown = 0xD0;
-constexpr int kLeft = 0xCB;
-constexpr int kRight = 0xCD;
-constexpr int kZ = 0x2C;
-constexpr int kX = 0x2D;
-constexpr int kGameKeys[] = {kUp, kDown, kLeft, kRight, kZ, kX, 0x2E, 0x2F};
+using kit::KeyCode;
 
 // What the bot does next from the title, round and round.
 enum class Errand { SoloTopOut, SoloClear, Multi, Option, Rankings };
@@ -93,19 +87,19 @@ public:
 
     // Keys for this frame: everything released, then the given key pressed
     // on alternate frames so that each press is a new one.
-    void tap(long frame, int key) {
+    void tap(long frame, KeyCode key) {
         kit::headless::releaseAllKeys();
         if (frame % 2 == 0) {
             kit::headless::setKey(key, true);
         }
     }
     void randomKeys(int pressOneIn) {
-        for (int key : kGameKeys) {
+        for (KeyCode key : kit::kKeyCodes) {
             kit::headless::setKey(key, chance(pressOneIn));
         }
     }
     void randomDirections(int pressOneIn) {
-        for (int key : {kUp, kDown, kLeft, kRight}) {
+        for (KeyCode key : {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right}) {
             kit::headless::setKey(key, chance(pressOneIn));
         }
     }
@@ -207,7 +201,7 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
             auto* title = dynamic_cast<Title*>(scene);
             ASSERT_NE(title, nullptr);
             if (title->state == Title::Menu) {
-                bot.tap(frame, title->cursor == titleItem(v.errand) ? kZ : kDown);
+                bot.tap(frame, title->cursor == titleItem(v.errand) ? KeyCode::Z : KeyCode::Down);
             }
         } else if (sceneId == static_cast<int>(SceneId::SoloPlay)) {
             auto* solo = dynamic_cast<SoloPlay*>(scene);
@@ -215,7 +209,7 @@ TEST_P(Soak, ABotPlaysEverySceneAndTheFilesAndHeapStaySound) {
             bool clearing = v.errand == Errand::SoloClear;
             switch (solo->state) {
                 case SoloPlay::DifficultyMenu:
-                    bot.tap(frame, solo->menuCursor == v.difficulty ? kZ : kDown);
+                    bot.tap(frame, solo->menuCursor == v.difficulty ? KeyCode::Z : KeyCode::Down);
                     clearArranged = false;
                     break;
                 case SoloPlay::Play:

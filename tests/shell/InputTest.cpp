@@ -16,11 +16,20 @@ namespace {
 constexpr int kLeft = bit(InputBit::Left);
 constexpr int kRight = bit(InputBit::Right);
 
+// The keyboard's key for each game bit.
+struct KeyBit {
+    kit::KeyCode code;
+    InputBit bit;
+};
+constexpr KeyBit kKeyBits[8] = {
+    {kit::KeyCode::Up, InputBit::Up},     {kit::KeyCode::Down, InputBit::Down},
+    {kit::KeyCode::Left, InputBit::Left}, {kit::KeyCode::Right, InputBit::Right},
+    {kit::KeyCode::Z, InputBit::Button1}, {kit::KeyCode::X, InputBit::Button2},
+    {kit::KeyCode::C, InputBit::Button3}, {kit::KeyCode::V, InputBit::Button4},
+};
+
 enum class Source { Keyboard, Pad };
 const char* name(Source source) { return source == Source::Keyboard ? "keyboard" : "pad"; }
-
-// Key codes of the eight game bits, in bit order.
-constexpr int kKeyCodes[8] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x2E, 0x2F};
 
 // The kit mask that gives a game direction word: up 0x08, down 0x01, left 0x02, right 0x04.
 int padMaskOf(int directions) {
@@ -59,8 +68,8 @@ protected:
     }
     // Sets the keyboard's keys to exactly the given game bits.
     static void keys(int bits) {
-        for (int i = 0; i < 8; ++i) {
-            kit::headless::setKey(kKeyCodes[i], (bits & (1 << i)) != 0);
+        for (const KeyBit& key : kKeyBits) {
+            kit::headless::setKey(key.code, (bits & bit(key.bit)) != 0);
         }
     }
     static void press(Source source, int directions) {
