@@ -1,11 +1,10 @@
 #include "kit/Profile.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "kit/Kit.h"
 
@@ -19,7 +18,6 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 struct FileText {
-    bool exists = false;
     bool unreadable = false;  // there, but it could not be read (or is no plain file)
     bool tooLarge = false;
     std::string why;
@@ -29,8 +27,7 @@ struct FileText {
 FileText readBounded(const char* path) {
     FileText result;
     FileRead read = readFileStart(path, kMaxFileBytes, &result.text);
-    result.exists = read.status != FileRead::Status::Missing;
-    result.unreadable = result.exists && !read.ok();
+    result.unreadable = read.status != FileRead::Status::Missing && !read.ok();
     result.tooLarge = read.cut;
     if (!read.ok()) {
         result.why = std::string(path) + (read.status == FileRead::Status::NotPlainFile
@@ -141,18 +138,31 @@ std::vector<Line> splitLines(const std::string& text, std::string* lineEnd) {
     return lines;
 }
 
-// The value of key in section (first match), if there is one.
-bool findValue(const std::vector<Line>& lines, const char* section, const char* key, std::string& value) {
-    bool inSection = false;
-    for (const Line& line : lines) {
-        if (line.isSection) {
-            inSection = sameName(line.name, section);
-        } else if (inSection && line.isKey && sameName(line.name, key)) {
-            value = line.value;
-            return true;
-        }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// After any blanks, an optional sign and the digits that follow, as strtol
+// reads them, held to int's range; 0 when there is no number.
+int leadingInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
     }
-    return false;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // The sign is taken here, so a second one ("+-5") is no number.
+    if (i >= text.size() || !isDigit(text[i])) {
+        return 0;
+    }
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : INT_MAX;
+    std::uint64_t magnitude = 0;
+    std::from_chars_result read = std::from_chars(text.data() + i, text.data() + text.size(), magnitude);
+    if (read.ec == std::errc::result_out_of_range || magnitude > limit) {
+        magnitude = limit;
+    }
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
 }
 
 // Sets key=value in section among the lines: the key's line keeps its
@@ -200,34 +210,45 @@ void setKey(std::vector<Line>& lines, const char* section, const char* key, cons
     }
 }
 
-bool lookUp(const char* section, const char* key, const char* path, std::string& value) {
-    if (section == nullptr || key == nullptr || path == nullptr) {
-        return false;
-    }
-    FileText file = readBounded(path);
-    if (!file.exists) {
-        return false;
-    }
-    return findValue(splitLines(file.text, nullptr), section, key, value);
-}
-
 }  // namespace
 
+Profile::Profile(const char* path) {
+    if (path == nullptr) {
+        return;
+    }
+    // A file that cannot be read, or is no plain file, holds nothing; keys
+    // before the first section belong to none.
+    bool inSection = false;
+    std::string section;
+    for (const Line& line : splitLines(readBounded(path).text, nullptr)) {
+        if (line.isSection) {
+            inSection = true;
+            section = line.name;
+        } else if (inSection && line.isKey) {
+            entries_.push_back(Entry{section, line.name, line.value});
+        }
+    }
+}
+
+const std::string* Profile::value(const char* section, const char* key) const {
+    if (section == nullptr || key == nullptr) {
+        return nullptr;
+    }
+    for (const Entry& entry : entries_) {
+        if (sameName(entry.section, section) && sameName(entry.key, key)) {
+            return &entry.value;
+        }
+    }
+    return nullptr;
+}
+
+int Profile::integer(const char* section, const char* key, int def) const {
+    const std::string* text = value(section, key);
+    return text == nullptr || text->empty() ? def : leadingInt(*text);
+}
+
 int profileInt(const char* section, const char* key, int def, const char* path) {
-    std::string value;
-    if (!lookUp(section, key, path, value) || value.empty()) {
-        return def;
-    }
-    // Leading digits with an optional sign, as atoi, held to int's range.
-    errno = 0;
-    long number = std::strtol(value.c_str(), nullptr, 10);
-    if (number > INT_MAX) {
-        return INT_MAX;
-    }
-    if (number < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(number);
+    return Profile(path).integer(section, key, def);
 }
 
 int profileString(const char* section, const char* key, const char* def, char* buffer, int size,
@@ -235,10 +256,9 @@ int profileString(const char* section, const char* key, const char* def, char* b
     if (buffer == nullptr || size <= 0) {
         return 0;
     }
-    std::string value;
-    if (!lookUp(section, key, path, value)) {
-        value = def != nullptr ? def : "";
-    }
+    const Profile file(path);
+    const std::string* found = file.value(section, key);
+    std::string value = found != nullptr ? *found : def != nullptr ? def : "";
     std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
     // A value with a zero byte in it ends there, as a C string does.
     std::size_t zero = value.find('\0');

@@ -9,16 +9,43 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kit {
 
-// The key's integer value (leading digits, as atoi), or def when the key is
-// missing. A value that does not start with a number reads as 0.
+// A settings file read and taken apart once: every key's value by section,
+// so that reading many keys reads the file once.
+class Profile {
+public:
+    // Reads the file at path as it stands now.
+    explicit Profile(const char* path);
+
+    // The key's value in the section (the first, when it stands more than
+    // once), or nullptr when it is missing.
+    const std::string* value(const char* section, const char* key) const;
+    // The key's integer value: after any blanks, an optional sign and the
+    // digits that follow, held to int's range (the C library's strtol, then
+    // the limits of int); 0 when the value does not start with a number, def
+    // when the key is missing or its value empty.
+    int integer(const char* section, const char* key, int def) const;
+
+private:
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    std::vector<Entry> entries_;
+};
+
+// The key's integer value as Profile::integer reads it, from the file as it
+// stands now.
 int profileInt(const char* section, const char* key, int def, const char* path);
 
 // Copies the key's value (or def when missing; nullptr counts as "") into
-// buffer, cut to size - 1 characters and zero-terminated; returns the number
-// of characters copied.
+// buffer, cut to size - 1 characters and zero-terminated, as far as a zero
+// byte in it; returns the number of characters copied. Reads the file as it
+// stands now.
 int profileString(const char* section, const char* key, const char* def, char* buffer, int size,
                   const char* path);
 

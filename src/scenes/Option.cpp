@@ -1,27 +1,17 @@
 #include "scenes/Option.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "kit/Kit.h"
-#include "kit/Profile.h"
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/Input.h"
 #include "shell/SceneId.h"
+#include "shell/Settings.h"
 #include "shell/Sound.h"
 #include "shell/Text.h"
 
 namespace {
-
-constexpr const char* kSettingsPath = "./setting.ini";
-
-// Only the first character of the value counts: a buffer of two bytes.
-int readFirstDigit(const char* key) {
-    char text[2];
-    kit::profileString("Window", key, "", text, sizeof text, kSettingsPath);
-    return std::atoi(text);
-}
 
 struct SizeChoice {
     const char* label;  // "FullScrean" is the screen's own spelling
@@ -40,16 +30,17 @@ constexpr int kSizeY = 70;
 }  // namespace
 
 Option::Option() {
-    int fullScreen = readFirstDigit("FullScreen");
+    // The settings as the file now stands: only the first character of
+    // "FullScreen" and "Zoom" counts here.
+    const Settings settings = readSettings();
     windowSize = 0;
     row = 0;
-    if (fullScreen == 1) {
+    if (settings.fullScreenDigit == 1) {
         windowSize = 2;
-    } else if (fullScreen == 0) {
-        int zoom = readFirstDigit("Zoom");
-        if (zoom == 1) {
+    } else if (settings.fullScreenDigit == 0) {
+        if (settings.zoomDigit == 1) {
             windowSize = 0;
-        } else if (zoom == 2) {
+        } else if (settings.zoomDigit == 2) {
             windowSize = 1;
         }
     }
@@ -122,11 +113,10 @@ void Option::save() {
     // screen returns to the title all the same and the next start uses
     // whatever the file holds.
     const SizeChoice& size = kSizes[windowSize];
-    const kit::ProfileEntry entries[] = {{"FullScreen", size.fullScreen}, {"Zoom", size.zoom}};
     std::string why;
-    if (!kit::writeProfileStrings("Window", entries, 2, kSettingsPath, &why)) {
-        std::string text =
-            "settings file ./setting.ini could not be written (" + why + "); the window size stays as it was";
+    if (!writeWindowSettings(size.fullScreen, size.zoom, &why)) {
+        std::string text = std::string("settings file ") + kSettingsFile + " could not be written (" + why +
+                           "); the window size stays as it was";
         kit::report(text.c_str());
     }
 }

@@ -7,7 +7,7 @@
 
 class Option : public Mode {
 public:
-    // Reads the current choice from "./setting.ini".
+    // Reads the current choice from the settings file as it now stands.
     Option();
     void update() override;
 

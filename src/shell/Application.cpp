@@ -1,12 +1,10 @@
 #include "shell/Application.h"
 
-#include <cstdlib>
-
 #include "kit/Kit.h"
-#include "kit/Profile.h"
 #include "shell/Mode.h"
 #include "shell/SaveFolders.h"
 #include "shell/SceneId.h"
+#include "shell/Settings.h"
 #include "shell/Sound.h"
 #include "shell/Text.h"
 
@@ -15,8 +13,6 @@ int windowZoom = 0;
 
 namespace {
 
-constexpr const char* kSettingsPath = "./setting.ini";
-
 struct ImageFile {
     ImageId slot;
     const char* path;
@@ -24,29 +20,22 @@ struct ImageFile {
 
 // Loaded in this order at start.
 constexpr ImageFile kImageFiles[] = {
-    {ImageId::Rank, "./image/rank.bmp"},       {ImageId::Blank, "./image/blank.bmp"},
-    {ImageId::Font, "./image/font.bmp"},       {ImageId::FontEx, "./image/font_ex.bmp"},
-    {ImageId::Blocks, "./image/blocks.bmp"},   {ImageId::Logo, "./image/logo.bmp"},
-    {ImageId::Title, "./image/title.bmp"},     {ImageId::Words, "./image/words.bmp"},
-    {ImageId::Frame, "./image/frame.bmp"},     {ImageId::FontBig, "./image/font_big.bmp"},
+    {ImageId::Rank, "./image/rank.bmp"},           {ImageId::Blank, "./image/blank.bmp"},
+    {ImageId::Font, "./image/font.bmp"},           {ImageId::FontEx, "./image/font_ex.bmp"},
+    {ImageId::Blocks, "./image/blocks.bmp"},       {ImageId::Logo, "./image/logo.bmp"},
+    {ImageId::Title, "./image/title.bmp"},         {ImageId::Words, "./image/words.bmp"},
+    {ImageId::Frame, "./image/frame.bmp"},         {ImageId::FontBig, "./image/font_big.bmp"},
     {ImageId::WhiteFont, "./image/whitefont.bmp"}, {ImageId::FontGray, "./image/font_gray.bmp"},
-    {ImageId::LogoBg, "./image/logobg.bmp"},   {ImageId::ScoreBg, "./image/scorebg.bmp"},
-    {ImageId::Font16, "./image/font16.bmp"},   {ImageId::Multi, "./image/multi.bmp"},
-    {ImageId::Bg00, "./image/bg00.bmp"},       {ImageId::Bg01, "./image/bg01.bmp"},
-    {ImageId::Bg02, "./image/bg02.bmp"},       {ImageId::Bg03, "./image/bg03.bmp"},
-    {ImageId::Bg04, "./image/bg04.bmp"},       {ImageId::Bg05, "./image/bg05.bmp"},
-    {ImageId::Bg06, "./image/bg06.bmp"},       {ImageId::Bg07, "./image/bg07.bmp"},
-    {ImageId::Bg08, "./image/bg08.bmp"},       {ImageId::Bg09, "./image/bg09.bmp"},
-    {ImageId::Bg10, "./image/bg10.bmp"},       {ImageId::Bg11, "./image/bg11.bmp"},
+    {ImageId::LogoBg, "./image/logobg.bmp"},       {ImageId::ScoreBg, "./image/scorebg.bmp"},
+    {ImageId::Font16, "./image/font16.bmp"},       {ImageId::Multi, "./image/multi.bmp"},
+    {ImageId::Bg00, "./image/bg00.bmp"},           {ImageId::Bg01, "./image/bg01.bmp"},
+    {ImageId::Bg02, "./image/bg02.bmp"},           {ImageId::Bg03, "./image/bg03.bmp"},
+    {ImageId::Bg04, "./image/bg04.bmp"},           {ImageId::Bg05, "./image/bg05.bmp"},
+    {ImageId::Bg06, "./image/bg06.bmp"},           {ImageId::Bg07, "./image/bg07.bmp"},
+    {ImageId::Bg08, "./image/bg08.bmp"},           {ImageId::Bg09, "./image/bg09.bmp"},
+    {ImageId::Bg10, "./image/bg10.bmp"},           {ImageId::Bg11, "./image/bg11.bmp"},
 };
 static_assert(sizeof kImageFiles / sizeof kImageFiles[0] == 28, "28 images are loaded");
-
-// A window setting: text of at most 9 characters, then atoi.
-int readWindowValue(const char* key) {
-    char text[10];
-    kit::profileString("Window", key, "", text, sizeof text, kSettingsPath);
-    return std::atoi(text);
-}
 
 }  // namespace
 
@@ -107,8 +96,9 @@ const char* imageFilePath(int slot) {
 }
 
 void readWindowSettings() {
-    windowFullScreen = readWindowValue("FullScreen") != 0;
-    windowZoom = readWindowValue("Zoom");
+    const Settings settings = readSettings();
+    windowFullScreen = settings.fullScreen != 0;
+    windowZoom = settings.zoom;
 }
 
 int runGame(SceneMaker makeScene) {

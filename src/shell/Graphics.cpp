@@ -1,10 +1,9 @@
 #include "shell/Graphics.h"
 
 #include "kit/Kit.h"
-#include "kit/Profile.h"
+#include "shell/Settings.h"
 
 namespace {
-constexpr const char* kSettingsPath = "./setting.ini";
 constexpr int kBackBuffer = -2;
 }  // namespace
 
@@ -19,17 +18,15 @@ Graphics::Graphics()
 Graphics::~Graphics() = default;
 
 bool Graphics::init(bool fullScreen, int zoom, int width, int height) {
-    int vram = kit::profileInt("Window", "Vram", 1, kSettingsPath);
-    if (vram == 0) {
+    const Settings settings = readSettings();
+    if (settings.vram == 0) {
         kit::setHardwareTextures(false);
         kit::setVideoMemoryImages(false);
         kit::setHardwareScreen(false);
     }
-    int depth = kit::profileInt("Window", "ColorBit", 32, kSettingsPath);
-    kit::setScreenMode(width, height, depth, 60);
+    kit::setScreenMode(width, height, settings.colorBit, 60);
     kit::setWindowScale(static_cast<double>(zoom));
-    int log = kit::profileInt("Main", "Log", 0, kSettingsPath);
-    kit::setLogging(log);
+    kit::setLogging(settings.log);
     kit::setWindowTitle("LUMBARA 完全版");
     kit::setWindowed(!fullScreen);
     if (kit::start() == -1) {

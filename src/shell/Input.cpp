@@ -1,15 +1,11 @@
 #include "shell/Input.h"
 
-#include <cstdlib>
-
 #include "kit/Kit.h"
-#include "kit/Profile.h"
+#include "shell/Settings.h"
 
 KeyboardState keyboardState = {};
 
 namespace {
-
-constexpr const char* kSettingsPath = "./setting.ini";
 
 struct KeyBinding {
     kit::KeyCode key;
@@ -21,14 +17,6 @@ constexpr KeyBinding kKeys[8] = {
     {kit::KeyCode::Z, bit(InputBit::Button1)}, {kit::KeyCode::X, bit(InputBit::Button2)},
     {kit::KeyCode::C, bit(InputBit::Button3)}, {kit::KeyCode::V, bit(InputBit::Button4)},
 };
-
-// Stores the key's integer value only when the key is there and not empty.
-void readPadKey(const char* section, const char* key, int* field) {
-    char text[16];
-    if (kit::profileString(section, key, "", text, sizeof text, kSettingsPath) != 0) {
-        *field = std::atoi(text);
-    }
-}
 
 // history[i] keeps the bits held in each of the i + 1 latest frames.
 void shiftHistory(int* history, int held) {
@@ -68,12 +56,13 @@ Input::Input() : pads{}, frameCount(0) {
 }
 
 void Input::readConfig() {
-    static const char* const kSections[4] = {"JoyPad1", "JoyPad2", "JoyPad3", "JoyPad4"};
-    static const char* const kButtons[4] = {"Button1", "Button2", "Button3", "Button4"};
+    // A key that is missing or empty leaves its field as it was.
+    const Settings settings = readSettings();
     for (int k = 0; k < 4; ++k) {
-        readPadKey(kSections[k], "Player", &pads[k].player);
+        const PadSettings& pad = settings.pads[k];
+        pads[k].player = pad.player.value_or(pads[k].player);
         for (int i = 0; i < 4; ++i) {
-            readPadKey(kSections[k], kButtons[i], &pads[k].button[i]);
+            pads[k].button[i] = pad.button[i].value_or(pads[k].button[i]);
         }
     }
 }

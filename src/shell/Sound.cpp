@@ -1,7 +1,7 @@
 #include "shell/Sound.h"
 
 #include "kit/Kit.h"
-#include "kit/Profile.h"
+#include "shell/Settings.h"
 
 int seHandles[kSeCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int bgmHandles[kBgmCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -9,21 +9,30 @@ int currentBgm = -1;
 
 namespace {
 
-constexpr const char* kSettingsPath = "./setting.ini";
 constexpr int kBuffers = 3;
 
 constexpr const char* kSeFiles[kSeCount] = {
-    "./se/arrival.wav", "./se/cursor.wav",   "./se/decide.wav",  "./se/erese_combo.wav",
-    "./se/erese.wav",   "./se/fix.wav",      "./se/quorvel.wav", "./se/levelup.wav",
-    "./se/spin.wav",    "./se/shutout.wav",  "./bgm/hiscore.mp3",
+    "./se/arrival.wav", "./se/cursor.wav",  "./se/decide.wav",   "./se/erese_combo.wav",
+    "./se/erese.wav",   "./se/fix.wav",     "./se/quorvel.wav",  "./se/levelup.wav",
+    "./se/spin.wav",    "./se/shutout.wav", "./bgm/hiscore.mp3",
 };
 
 // Slot 4 has no music.
 constexpr const char* kBgmFiles[kBgmCount] = {
-    "./bgm/title.mp3",        "./bgm/modeselect.mp3",   "./bgm/soloplay.mp3",     "./bgm/gameover.mp3",
-    nullptr,                  "./bgm/multiplay.mp3",    "./bgm/clear.mp3",        "./bgm/score.mp3",
-    "./bgm/hiscore.mp3",      "./bgm/solo_over200.mp3", "./bgm/solo_over400.mp3", "./bgm/solo_over600.mp3",
-    "./bgm/solo_over800.mp3", "./bgm/solo_over900.mp3",
+    "./bgm/title.mp3",
+    "./bgm/modeselect.mp3",
+    "./bgm/soloplay.mp3",
+    "./bgm/gameover.mp3",
+    nullptr,
+    "./bgm/multiplay.mp3",
+    "./bgm/clear.mp3",
+    "./bgm/score.mp3",
+    "./bgm/hiscore.mp3",
+    "./bgm/solo_over200.mp3",
+    "./bgm/solo_over400.mp3",
+    "./bgm/solo_over600.mp3",
+    "./bgm/solo_over800.mp3",
+    "./bgm/solo_over900.mp3",
 };
 
 bool playsOnce(int index) {
@@ -34,23 +43,21 @@ bool playsOnce(int index) {
 
 void loadSounds() {
     currentBgm = -1;
-    int streaming = kit::profileInt("Sound", "Streaming", 1, kSettingsPath);
+    const Settings settings = readSettings();
     for (int i = 0; i < kSeCount; ++i) {
         seHandles[i] = kit::loadSound(kSeFiles[i], kBuffers);
     }
-    int seVolume = kit::profileInt("Sound", "SEVolume", 255, kSettingsPath);
     for (int handle : seHandles) {
-        kit::setSoundVolume(seVolume, handle);
+        kit::setSoundVolume(settings.seVolume, handle);
     }
-    if (streaming != 0) {
+    if (settings.streaming != 0) {
         kit::setStreamingLoads(true);
     }
     for (int i = 0; i < kBgmCount; ++i) {
         bgmHandles[i] = kBgmFiles[i] != nullptr ? kit::loadSound(kBgmFiles[i], kBuffers) : -1;
     }
-    int bgmVolume = kit::profileInt("Sound", "BGMVolume", 255, kSettingsPath);
     for (int handle : bgmHandles) {
-        kit::setSoundVolume(bgmVolume, handle);
+        kit::setSoundVolume(settings.bgmVolume, handle);
     }
 }
 
