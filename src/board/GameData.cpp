@@ -1,10 +1,10 @@
 #include "board/GameData.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "board/BuiltinData.h"
+#include "board/DecimalScan.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -25,7 +25,6 @@ constexpr int kMaxReachHalfRows = 42;
 bool isBlank(int ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
-bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
 // A file read as a stream of integers the way "%d" reads them: blanks of any
 // kind are skipped, then an optionally signed decimal number is taken.
@@ -62,34 +61,18 @@ public:
             return false;
         }
         std::size_t start = pos_;
-        bool negative = false;
-        if (text_[pos_] == '+' || text_[pos_] == '-') {
-            negative = text_[pos_] == '-';
-            ++pos_;
+        switch (scanDecimal(text_, &pos_, value)) {
+            case DecimalScan::Ok:
+                return true;
+            case DecimalScan::None:
+                fault_ = what + ": not an integer";
+                return false;
+            case DecimalScan::TooLarge:
+                break;
         }
-        if (pos_ >= text_.size() || !isDigit(static_cast<unsigned char>(text_[pos_]))) {
-            fault_ = what + ": not an integer";
-            pos_ = start;
-            return false;
-        }
-        long long magnitude = 0;
-        bool tooBig = false;
-        while (pos_ < text_.size() && isDigit(static_cast<unsigned char>(text_[pos_]))) {
-            magnitude = magnitude * 10 + (text_[pos_] - '0');
-            if (magnitude > static_cast<long long>(INT_MAX) + 1) {
-                tooBig = true;
-                magnitude = static_cast<long long>(INT_MAX) + 1;
-            }
-            ++pos_;
-        }
-        long long signedValue = negative ? -magnitude : magnitude;
-        if (tooBig || signedValue > INT_MAX || signedValue < INT_MIN) {
-            fault_ = what + ": " + text_.substr(start, std::min<std::size_t>(pos_ - start, 24)) +
-                     (pos_ - start > 24 ? "..." : "") + " is not a 32-bit integer";
-            return false;
-        }
-        *value = static_cast<int>(signedValue);
-        return true;
+        fault_ = what + ": " + text_.substr(start, std::min<std::size_t>(pos_ - start, 24)) +
+                 (pos_ - start > 24 ? "..." : "") + " is not a 32-bit integer";
+        return false;
     }
 
     void fail(const std::string& why) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/DecimalScan.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -62,35 +63,10 @@ bool skipGap(const std::string& line, std::size_t* pos) {
     return *pos == start + 1 && line[start] == ' ';
 }
 
-// Reads one number as "%d" does after its blanks: an optional sign, decimal
-// digits. False when there is none or it does not fit an int.
+// Reads one number as "%d" does after its blanks. False when there is none
+// or it does not fit an int.
 bool readNumber(const std::string& line, std::size_t* pos, int* value) {
-    std::size_t i = *pos;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-        negative = line[i] == '-';
-        ++i;
-    }
-    std::size_t firstDigit = i;
-    long long magnitude = 0;
-    bool tooBig = false;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-        if (!tooBig) {
-            magnitude = magnitude * 10 + (line[i] - '0');
-            tooBig = magnitude > 2147483648LL;
-        }
-        ++i;
-    }
-    if (i == firstDigit || tooBig) {
-        return false;
-    }
-    long long signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > 2147483647LL) {
-        return false;
-    }
-    *value = static_cast<int>(signedValue);
-    *pos = i;
-    return true;
+    return scanDecimal(line, pos, value) == DecimalScan::Ok;
 }
 
 enum class LineResult { Ok, NameDropped, Bad };
