@@ -6,6 +6,7 @@
 #include "board/BuiltinData.h"
 #include "board/DecimalScan.h"
 #include "kit/Kit.h"
+#include "shell/Manifest.h"
 
 namespace {
 
@@ -229,13 +230,13 @@ bool readSpeeds(const char* path, LevelSpeed out[kSpeedRecords]) {
 }  // namespace
 
 GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
-    if (!readRotation("./Data/rotation.dat", rotation)) {
+    if (!readRotation(kRotationFile, rotation)) {
         for (int i = 0; i < kRotationCells; ++i) {
             rotation[i] = kBuiltinRotation[i];
         }
     }
     int cells[kPieces][4];
-    if (!readPieces("./Data/blockdef.dat", rotation, cells)) {
+    if (!readPieces(kPieceFile, rotation, cells)) {
         for (int i = 0; i < kPieces; ++i) {
             for (int k = 0; k < 4; ++k) {
                 cells[i][k] = kBuiltinPieceCells[i][k];
@@ -247,10 +248,10 @@ GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
             for (int k = 0; k < 4; ++k) {
                 std::string where = spawnFault(rotation[cells[i][k]]);
                 if (!where.empty()) {
-                    std::string line =
-                        "Game data: \"./Data/rotation.dat\" does not fit the built-in pieces (piece " +
-                        std::to_string(i + 1) + ", cell " + std::to_string(k + 1) + where +
-                        "); using the built-in table";
+                    std::string line = std::string("Game data: \"") + kRotationFile +
+                                       "\" does not fit the built-in pieces (piece " + std::to_string(i + 1) +
+                                       ", cell " + std::to_string(k + 1) + where +
+                                       "); using the built-in table";
                     kit::report(line.c_str());
                     for (int n = 0; n < kRotationCells; ++n) {
                         rotation[n] = kBuiltinRotation[n];
@@ -264,13 +265,11 @@ GameData::GameData() : speeds{}, rotation{}, pieces{}, gradeScores{} {
     for (int i = 0; i < kPieces; ++i) {
         pieces[i] = PieceDef{kSpawnX, kSpawnY, {cells[i][0], cells[i][1], cells[i][2], cells[i][3]}, i};
     }
-    if (!readGrades("./Data/grade.dat", gradeScores)) {
+    if (!readGrades(kGradeFile, gradeScores)) {
         for (int g = 0; g < kGrades; ++g) {
             gradeScores[g] = kBuiltinGradeScores[g];
         }
     }
-    static const char* const kSpeedFiles[kDifficulties] = {"./Data/easy.dat", "./Data/normal.dat",
-                                                           "./Data/master.dat", "./Data/death.dat"};
     for (int d = 0; d < kDifficulties; ++d) {
         if (!readSpeeds(kSpeedFiles[d], speeds[d])) {
             for (int k = 0; k < kSpeedRecords; ++k) {

@@ -2,6 +2,8 @@
 // each time a play scene is created.
 #pragma once
 
+#include "shell/Manifest.h"
+
 struct LevelSpeed {
     int lockDelay;
     int clearDelay;
@@ -24,7 +26,6 @@ struct PieceDef {
     int id;
 };
 
-constexpr int kDifficulties = 4;
 constexpr int kSpeedRecords = 10;
 constexpr int kRotationCells = 19;
 constexpr int kPieces = 10;
@@ -32,8 +33,8 @@ constexpr int kGrades = 8;
 
 class GameData {
 public:
-    // Reads "./Data/rotation.dat", "./Data/blockdef.dat", "./Data/grade.dat"
-    // and the four speed files, in that order, each a stream of integers
+    // Reads the rotation, piece and grade files and the four speed files
+    // (shell/Manifest.h names them), in that order, each a stream of integers
     // separated by white space. A file that is missing, ends early, holds
     // something other than an integer where one is needed, or holds values
     // the board cannot use gives one line on stderr (and in the kit log)

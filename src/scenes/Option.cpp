@@ -6,6 +6,7 @@
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/Input.h"
+#include "shell/Manifest.h"
 #include "shell/SceneId.h"
 #include "shell/Settings.h"
 #include "shell/Sound.h"

@@ -3,6 +3,7 @@
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/Input.h"
+#include "shell/Manifest.h"
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
 #include "shell/Text.h"
@@ -56,7 +57,7 @@ int slideOutStep(int x) {
 }  // namespace
 
 ScoreDisplay::ScoreDisplay()
-    : Mode(), fade(0), exitRequested(0), rowPos{}, table(), mode(0), modeName(modeNames[0]) {
+    : Mode(), fade(0), exitRequested(0), rowPos{}, table(), mode(0), modeName(kDifficultyNames[0]) {
     resetRows();
     currentRow = 0;
     speed = 0;
@@ -91,7 +92,7 @@ void ScoreDisplay::update() {
         // At exactly 3000 the name and mode stay those of "MASTER".
         if (counter <= 2999 || counter > 3000) {
             mode = counter <= 2999 ? counter / 1000 : 3;
-            modeName = modeNames[mode];
+            modeName = kDifficultyNames[mode];
         }
         if (counter % 1000 == 0) {
             page = 0;

@@ -6,15 +6,9 @@
 
 #include "board/DecimalScan.h"
 #include "kit/Kit.h"
+#include "shell/Manifest.h"
 
 namespace {
-
-constexpr const char* kRankingFiles[kDifficulties] = {
-    "./Data/easyscore.dat",
-    "./Data/normalscore.dat",
-    "./Data/masterscore.dat",
-    "./Data/deathscore.dat",
-};
 
 // Reading is bounded so that a huge or binary file can neither exhaust
 // memory nor take long: at most this many bytes are looked at, and of each

@@ -7,10 +7,6 @@
 
 constexpr int kRankingPlaces = 10;
 
-// The difficulties' names, by difficulty 0..3, on the solo display and the
-// rankings.
-inline constexpr const char* modeNames[kDifficulties] = {"EASY", "NORMAL", "MASTER", "DEATH"};
-
 class ScoreTable {
 public:
     // Reads the four ranking files, difficulty 0 to 3.

@@ -4,6 +4,7 @@
 #include "kit/Kit.h"
 #include "shell/Graphics.h"
 #include "shell/Input.h"
+#include "shell/Manifest.h"
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
 #include "shell/Text.h"
@@ -465,7 +466,7 @@ void SoloPlay::drawHud() {
     if (mode == -1) {
         drawText(216, 120, graphics, font, "MODE :SELECTING");
     } else {
-        drawText(216, 120, graphics, font, "MODE :%s", modeNames[mode]);
+        drawText(216, 120, graphics, font, "MODE :%s", kDifficultyNames[mode]);
     }
 
     if (comboTimer != 0) {

@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "kit/Kit.h"
+#include "shell/Manifest.h"
 #include "shell/Mode.h"
 #include "shell/SaveFolders.h"
 #include "shell/SceneId.h"
@@ -10,34 +11,6 @@
 
 bool windowFullScreen = false;
 int windowZoom = 0;
-
-namespace {
-
-struct ImageFile {
-    ImageId slot;
-    const char* path;
-};
-
-// Loaded in this order at start.
-constexpr ImageFile kImageFiles[] = {
-    {ImageId::Rank, "./image/rank.bmp"},           {ImageId::Blank, "./image/blank.bmp"},
-    {ImageId::Font, "./image/font.bmp"},           {ImageId::FontEx, "./image/font_ex.bmp"},
-    {ImageId::Blocks, "./image/blocks.bmp"},       {ImageId::Logo, "./image/logo.bmp"},
-    {ImageId::Title, "./image/title.bmp"},         {ImageId::Words, "./image/words.bmp"},
-    {ImageId::Frame, "./image/frame.bmp"},         {ImageId::FontBig, "./image/font_big.bmp"},
-    {ImageId::WhiteFont, "./image/whitefont.bmp"}, {ImageId::FontGray, "./image/font_gray.bmp"},
-    {ImageId::LogoBg, "./image/logobg.bmp"},       {ImageId::ScoreBg, "./image/scorebg.bmp"},
-    {ImageId::Font16, "./image/font16.bmp"},       {ImageId::Multi, "./image/multi.bmp"},
-    {ImageId::Bg00, "./image/bg00.bmp"},           {ImageId::Bg01, "./image/bg01.bmp"},
-    {ImageId::Bg02, "./image/bg02.bmp"},           {ImageId::Bg03, "./image/bg03.bmp"},
-    {ImageId::Bg04, "./image/bg04.bmp"},           {ImageId::Bg05, "./image/bg05.bmp"},
-    {ImageId::Bg06, "./image/bg06.bmp"},           {ImageId::Bg07, "./image/bg07.bmp"},
-    {ImageId::Bg08, "./image/bg08.bmp"},           {ImageId::Bg09, "./image/bg09.bmp"},
-    {ImageId::Bg10, "./image/bg10.bmp"},           {ImageId::Bg11, "./image/bg11.bmp"},
-};
-static_assert(sizeof kImageFiles / sizeof kImageFiles[0] == 28, "28 images are loaded");
-
-}  // namespace
 
 Application::Application(SceneMaker makeScene)
     : graphics(), currentMode(), input(), images{}, sceneRequest(0), currentScene(-1), makeScene_(makeScene) {

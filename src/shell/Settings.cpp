@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kit/Profile.h"
+#include "shell/Manifest.h"
 
 namespace {
 

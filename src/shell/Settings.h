@@ -1,5 +1,5 @@
-// The game's settings file, "./setting.ini": the one place that reads and
-// writes it. The file is a private-profile file (kit/Profile.h has its
+// The game's settings file (kSettingsFile, "./setting.ini"): the one place
+// that reads and writes it. The file is a private-profile file (kit/Profile.h has its
 // rules); a missing file reads as if every key were missing, and a missing
 // key takes the value given below. Each part of the game reads the file when
 // it starts up, the option screen again each time it opens, so each sees the
@@ -8,9 +8,6 @@
 
 #include <optional>
 #include <string>
-
-// The settings file's path, relative to the working folder.
-inline constexpr const char* kSettingsFile = "./setting.ini";
 
 // A joypad's section, "JoyPad1" to "JoyPad4": each value is read as text of
 // at most 15 characters, then as atoi reads it; a key that is missing or

@@ -1,6 +1,7 @@
 #include "shell/Sound.h"
 
 #include "kit/Kit.h"
+#include "shell/Manifest.h"
 #include "shell/Settings.h"
 
 int seHandles[kSeCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -10,34 +11,6 @@ int currentBgm = -1;
 namespace {
 
 constexpr int kBuffers = 3;
-
-constexpr const char* kSeFiles[kSeCount] = {
-    "./se/arrival.wav", "./se/cursor.wav",  "./se/decide.wav",   "./se/erese_combo.wav",
-    "./se/erese.wav",   "./se/fix.wav",     "./se/quorvel.wav",  "./se/levelup.wav",
-    "./se/spin.wav",    "./se/shutout.wav", "./bgm/hiscore.mp3",
-};
-
-// Slot 4 has no music.
-constexpr const char* kBgmFiles[kBgmCount] = {
-    "./bgm/title.mp3",
-    "./bgm/modeselect.mp3",
-    "./bgm/soloplay.mp3",
-    "./bgm/gameover.mp3",
-    nullptr,
-    "./bgm/multiplay.mp3",
-    "./bgm/clear.mp3",
-    "./bgm/score.mp3",
-    "./bgm/hiscore.mp3",
-    "./bgm/solo_over200.mp3",
-    "./bgm/solo_over400.mp3",
-    "./bgm/solo_over600.mp3",
-    "./bgm/solo_over800.mp3",
-    "./bgm/solo_over900.mp3",
-};
-
-bool playsOnce(int index) {
-    return index == static_cast<int>(BgmId::Clear) || index == static_cast<int>(BgmId::HiScore);
-}
 
 }  // namespace
 
@@ -54,7 +27,7 @@ void loadSounds() {
         kit::setStreamingLoads(true);
     }
     for (int i = 0; i < kBgmCount; ++i) {
-        bgmHandles[i] = kBgmFiles[i] != nullptr ? kit::loadSound(kBgmFiles[i], kBuffers) : -1;
+        bgmHandles[i] = kBgmFiles[i].path != nullptr ? kit::loadSound(kBgmFiles[i].path, kBuffers) : -1;
     }
     for (int handle : bgmHandles) {
         kit::setSoundVolume(settings.bgmVolume, handle);
@@ -78,5 +51,5 @@ void playBgm(int index) {
         kit::stopSound(bgmHandles[currentBgm]);
     }
     currentBgm = index;
-    kit::playSound(bgmHandles[index], playsOnce(index) ? kit::PlayType::Once : kit::PlayType::Loop);
+    kit::playSound(bgmHandles[index], kBgmFiles[index].once ? kit::PlayType::Once : kit::PlayType::Loop);
 }
