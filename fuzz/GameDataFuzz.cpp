@@ -11,12 +11,13 @@
 #include "board/QuorvelCtrl.h"
 #include "shell/Graphics.h"
 #include "shell/Input.h"
+#include "shell/Manifest.h"
 
 namespace {
 
-constexpr const char* kFiles[7] = {"Data/rotation.dat", "Data/blockdef.dat", "Data/grade.dat",
-                                   "Data/easy.dat",     "Data/normal.dat",   "Data/master.dat",
-                                   "Data/death.dat"};
+// The files in the order the game reads them.
+constexpr const char* kFiles[7] = {kRotationFile,  kPieceFile,     kGradeFile,    kSpeedFiles[0],
+                                   kSpeedFiles[1], kSpeedFiles[2], kSpeedFiles[3]};
 
 void checkTables(const GameData& data) {
     for (const RotationCell& cell : data.rotation) {

@@ -4,6 +4,8 @@
 // relative to its working folder.
 #pragma once
 
+#include <cstring>
+
 #include "shell/ImageId.h"
 #include "shell/Sound.h"
 
@@ -62,6 +64,16 @@ inline constexpr BgmFile kBgmFiles[kBgmCount] = {
     {"./bgm/solo_over800.mp3", false},
     {"./bgm/solo_over900.mp3", false},
 };
+
+// Whether a path is one of the music files (as the high-score effect's is).
+inline bool isMusicFile(const char* path) {
+    for (const BgmFile& tune : kBgmFiles) {
+        if (tune.path != nullptr && std::strcmp(tune.path, path) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // ---- Game data, read in this order ----
 inline constexpr const char* kRotationFile = "./Data/rotation.dat";

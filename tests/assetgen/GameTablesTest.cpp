@@ -9,6 +9,7 @@
 
 #include "DataFiles.h"
 #include "board/BuiltinData.h"
+#include "shell/Manifest.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::vector<int> readInts(const std::string& path) {
     return v;
 }
 
-std::string gameFile(const std::string& relative) { return std::string(LUMBARA_GAME_DIR) + "/" + relative; }
+// A file of the manifest in the runtime folder.
+std::string gameFile(const char* path) { return std::string(LUMBARA_GAME_DIR) + "/" + inGameFolder(path); }
 
 }  // namespace
 
@@ -78,27 +80,27 @@ TEST(GradeTable, ThresholdsRise) {
 // The files the game reads hold exactly the built-in tables, in the file
 // order (the interval before the distance in speed lines).
 TEST(DataFiles, HoldTheBuiltInTablesInFileOrder) {
-    const std::vector<int> rotation = readInts(gameFile("Data/rotation.dat"));
+    const std::vector<int> rotation = readInts(gameFile(kRotationFile));
     ASSERT_EQ(rotation.size(), static_cast<size_t>(4 * kRotationCells));
     for (int i = 0; i < kRotationCells; ++i) {
         const RotationCell& r = kBuiltinRotation[i];
         EXPECT_EQ(std::vector<int>(rotation.begin() + 4 * i, rotation.begin() + 4 * i + 4),
                   (std::vector<int>{r.dx, r.dy, r.nextMinus, r.nextPlus}));
     }
-    const std::vector<int> pieces = readInts(gameFile("Data/blockdef.dat"));
+    const std::vector<int> pieces = readInts(gameFile(kPieceFile));
     ASSERT_EQ(pieces.size(), static_cast<size_t>(4 * kPieces));
     for (int n = 0; n < kPieces; ++n) {
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(pieces[4 * n + k], kBuiltinPieceCells[n][k]);
         }
     }
-    const std::vector<int> grades = readInts(gameFile("Data/grade.dat"));
+    const std::vector<int> grades = readInts(gameFile(kGradeFile));
     ASSERT_EQ(grades.size(), static_cast<size_t>(kGrades));
     for (int g = 0; g < kGrades; ++g) {
         EXPECT_EQ(grades[g], kBuiltinGradeScores[g]);
     }
     for (int d = 0; d < kDifficulties; ++d) {
-        const std::vector<int> v = readInts(gameFile(std::string("Data/") + DataFiles::speedFileName(d)));
+        const std::vector<int> v = readInts(gameFile(kSpeedFiles[d]));
         ASSERT_EQ(v.size(), static_cast<size_t>(5 * kSpeedRecords)) << d;
         for (int k = 0; k < kSpeedRecords; ++k) {
             const LevelSpeed& s = kBuiltinSpeeds[d][k];

@@ -14,6 +14,7 @@
 #include "ImageSet.h"
 #include "board/BuiltinData.h"
 #include "kit/BmpDecoder.h"
+#include "shell/Manifest.h"
 
 namespace {
 
@@ -265,13 +266,9 @@ TEST_F(ImagePack, BigFontTextsReadAsWords) {
         const char* text;
         int advance;
     };
-    const Text kTexts[] = {
+    std::vector<Text> texts = {
         {"Score", 14},
         {"Ranking", 14},
-        {"EASY", 14},
-        {"NORMAL", 14},
-        {"MASTER", 14},
-        {"DEATH", 14},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 14},
         {"abcdefghijklmnopqrstuvwxyz", 14},
         {"0123456789", 14},
@@ -282,9 +279,12 @@ TEST_F(ImagePack, BigFontTextsReadAsWords) {
         {"0123456789", 10},
         {"12:34:56", 10},
     };
+    for (const char* name : kDifficultyNames) {
+        texts.push_back({name, 14});
+    }
     double gapSum = 0;
     int gapCount = 0;
-    for (const Text& t : kTexts) {
+    for (const Text& t : texts) {
         SCOPED_TRACE(std::string(t.text) + " at " + std::to_string(t.advance));
         const std::vector<int> gaps = gapsBetweenRuns(strokeColumns(f16, t.text, t.advance));
         // Every letter stands apart from its neighbours: one run each.

@@ -19,6 +19,7 @@
 #include "SoundReport.h"
 #include "Synth.h"
 #include "TuneBook.h"
+#include "shell/Manifest.h"
 
 namespace {
 
@@ -158,12 +159,13 @@ TEST(MixCheck, SumsAsTheMixerDoes) {
 // Each later stage of solo play is faster, never in a lower key, never
 // quieter, and has a rhythm of its own.
 TEST_F(SoundFigures, LaterStagesEscalate) {
-    const char* kStages[] = {"solo_over200.mp3", "solo_over400.mp3", "solo_over600.mp3", "solo_over800.mp3",
-                             "solo_over900.mp3"};
-    std::map<std::string, Score> scores;
+    const BgmId kStages[] = {BgmId::SoloOver200, BgmId::SoloOver400, BgmId::SoloOver600, BgmId::SoloOver800,
+                             BgmId::SoloOver900};
+    std::map<BgmId, Score> scores;
     for (Tune& t : TuneBook::all()) {
-        scores[t.file] = std::move(t.score);
+        scores[t.id] = std::move(t.score);
     }
+    auto path = [](BgmId id) { return std::string(inGameFolder(kBgmFiles[static_cast<int>(id)].path)); };
     // Onsets by position in the bar, weighted by velocity, every part
     // together but the chords held a whole bar, which carry no rhythm.
     auto pattern = [](const Score& s) {
@@ -193,16 +195,16 @@ TEST_F(SoundFigures, LaterStagesEscalate) {
         return ab / std::sqrt(aa * bb);
     };
     for (int k = 1; k < 5; ++k) {
-        SCOPED_TRACE(kStages[k]);
+        SCOPED_TRACE(path(kStages[k]));
         const Score& before = scores.at(kStages[k - 1]);
         const Score& now = scores.at(kStages[k]);
         EXPECT_GT(now.bpm, before.bpm);
         EXPECT_GE(now.tonic, before.tonic);
-        EXPECT_GE(file(std::string("bgm/") + kStages[k]).figures.integratedLufs,
-                  file(std::string("bgm/") + kStages[k - 1]).figures.integratedLufs - 0.05);
+        EXPECT_GE(file(path(kStages[k])).figures.integratedLufs,
+                  file(path(kStages[k - 1])).figures.integratedLufs - 0.05);
         for (int j = 0; j < k; ++j) {
             EXPECT_LT(correlation(pattern(scores.at(kStages[j])), pattern(now)), 0.9)
-                << "like " << kStages[j];
+                << "like " << path(kStages[j]);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,25 +17,36 @@
 #include "Sequencer.h"
 #include "TuneBook.h"
 #include "WavFile.h"
+#include "shell/Manifest.h"
 
 namespace {
 
-std::string gameFile(const std::string& relative) { return std::string(LUMBARA_GAME_DIR) + "/" + relative; }
+// A file of the manifest in the runtime folder.
+std::string gameFile(const char* path) { return std::string(LUMBARA_GAME_DIR) + "/" + inGameFolder(path); }
 
 }  // namespace
 
+// Every effect the game loads, but the one that is a tune's file.
 TEST(SoundPack, EffectsAreShortAudibleWaves) {
     struct Expect {
-        const char* file;
+        SeId id;
         double maxSeconds;
     };
-    const Expect kEffects[] = {{"arrival.wav", 0.5},     {"cursor.wav", 0.15}, {"decide.wav", 0.5},
-                               {"erese_combo.wav", 1.0}, {"erese.wav", 0.5},   {"fix.wav", 0.15},
-                               {"quorvel.wav", 0.5},     {"levelup.wav", 1.2}, {"spin.wav", 0.15},
-                               {"shutout.wav", 1.0}};
-    for (const Expect& e : kEffects) {
-        SCOPED_TRACE(e.file);
-        const auto bytes = FileIo::readBytes(gameFile(std::string("se/") + e.file));
+    const Expect kEffects[] = {
+        {SeId::Arrival, 0.5}, {SeId::Cursor, 0.15}, {SeId::Decide, 0.5},  {SeId::EraseCombo, 1.0},
+        {SeId::Erase, 0.5},   {SeId::Fix, 0.15},    {SeId::Quorvel, 0.5}, {SeId::LevelUp, 1.2},
+        {SeId::Spin, 0.15},   {SeId::ShutOut, 1.0},
+    };
+    for (int id = 0; id < kSeCount; ++id) {
+        const char* path = kSeFiles[id];
+        if (isMusicFile(path)) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        const Expect* e = std::find_if(std::begin(kEffects), std::end(kEffects),
+                                       [id](const Expect& x) { return static_cast<int>(x.id) == id; });
+        ASSERT_NE(e, std::end(kEffects)) << "no expected length";
+        const auto bytes = FileIo::readBytes(gameFile(path));
         ASSERT_TRUE(bytes.has_value());
         const auto wav = WavFile::decode(*bytes);
         ASSERT_TRUE(wav.has_value()) << "not a PCM wave";
@@ -43,7 +55,7 @@ TEST(SoundPack, EffectsAreShortAudibleWaves) {
         EXPECT_EQ(wav->sampleRate, 44100);
         const double seconds = static_cast<double>(wav->samples.size()) / wav->sampleRate;
         EXPECT_GT(seconds, 0.03);
-        EXPECT_LE(seconds, e.maxSeconds);
+        EXPECT_LE(seconds, e->maxSeconds);
         int peak = 0;
         for (std::int16_t s : wav->samples) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
@@ -54,33 +66,41 @@ TEST(SoundPack, EffectsAreShortAudibleWaves) {
     }
 }
 
+// Every music slot the game loads.
 TEST(SoundPack, TunesAreWholeMp3sOfFittingLength) {
     struct Expect {
-        const char* file;
+        BgmId id;
         double minSeconds;
         double maxSeconds;
     };
     const Expect kTunes[] = {
-        {"title.mp3", 20, 90},         {"modeselect.mp3", 10, 60},    {"soloplay.mp3", 30, 120},
-        {"gameover.mp3", 10, 40},      {"multiplay.mp3", 50, 180},    {"clear.mp3", 6, 15},
-        {"score.mp3", 30, 90},         {"hiscore.mp3", 3, 7},         {"solo_over200.mp3", 20, 120},
-        {"solo_over400.mp3", 20, 120}, {"solo_over600.mp3", 20, 120}, {"solo_over800.mp3", 20, 120},
-        {"solo_over900.mp3", 20, 120},
+        {BgmId::Title, 20, 90},        {BgmId::ModeSelect, 10, 60},   {BgmId::SoloPlay, 30, 120},
+        {BgmId::GameOver, 10, 40},     {BgmId::MultiPlay, 50, 180},   {BgmId::Clear, 6, 15},
+        {BgmId::Score, 30, 90},        {BgmId::HiScore, 3, 7},        {BgmId::SoloOver200, 20, 120},
+        {BgmId::SoloOver400, 20, 120}, {BgmId::SoloOver600, 20, 120}, {BgmId::SoloOver800, 20, 120},
+        {BgmId::SoloOver900, 20, 120},
     };
-    for (const Expect& e : kTunes) {
-        SCOPED_TRACE(e.file);
-        const auto bytes = FileIo::readBytes(gameFile(std::string("bgm/") + e.file));
+    for (int id = 0; id < kBgmCount; ++id) {
+        const char* path = kBgmFiles[id].path;
+        if (path == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        const Expect* e = std::find_if(std::begin(kTunes), std::end(kTunes),
+                                       [id](const Expect& x) { return static_cast<int>(x.id) == id; });
+        ASSERT_NE(e, std::end(kTunes)) << "no expected length";
+        const auto bytes = FileIo::readBytes(gameFile(path));
         ASSERT_TRUE(bytes.has_value());
         const auto info = Mp3Probe::probe(*bytes);
         ASSERT_TRUE(info.has_value()) << "not an unbroken run of MP3 frames";
         EXPECT_EQ(info->sampleRate, 44100);
-        EXPECT_GE(info->seconds, e.minSeconds);
-        EXPECT_LE(info->seconds, e.maxSeconds);
+        EXPECT_GE(info->seconds, e->minSeconds);
+        EXPECT_LE(info->seconds, e->maxSeconds);
     }
 }
 
 TEST(SoundPack, ProbeRejectsABrokenStream) {
-    auto bytes = FileIo::readBytes(gameFile("bgm/hiscore.mp3"));
+    auto bytes = FileIo::readBytes(gameFile(kBgmFiles[static_cast<int>(BgmId::HiScore)].path));
     ASSERT_TRUE(bytes.has_value());
     ASSERT_TRUE(Mp3Probe::probe(*bytes).has_value());
     std::vector<unsigned char> cut(bytes->begin(), bytes->begin() + static_cast<long>(bytes->size() / 2) + 7);
@@ -96,7 +116,7 @@ TEST(SoundPack, LoopingTunesJoinWithoutAClick) {
         if (!t.score.loop) {
             continue;
         }
-        SCOPED_TRACE(t.file);
+        SCOPED_TRACE(kBgmFiles[static_cast<int>(t.id)].path);
         const auto samples = Mastering::finish(Sequencer::render(t.score), t.level);
         ASSERT_GT(samples.size(), 1000u);
         std::vector<int> steps;

@@ -11,6 +11,7 @@
 #include "kit/CRand.h"
 #include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "shell/Manifest.h"
 #include "support/HeadlessKit.h"
 
 namespace boardtest {
@@ -41,13 +42,11 @@ void ScratchDir::writeData(const std::string& name, const std::string& text) con
 }
 
 void ScratchDir::writeBuiltinData() const {
-    writeData("rotation.dat", rotationFileText(kBuiltinRotation));
-    writeData("blockdef.dat", pieceFileText(kBuiltinPieceCells));
-    writeData("grade.dat", gradeFileText(kBuiltinGradeScores));
-    static const char* const kSpeedFiles[kDifficulties] = {"easy.dat", "normal.dat", "master.dat",
-                                                           "death.dat"};
+    writeData(fileName(kRotationFile), rotationFileText(kBuiltinRotation));
+    writeData(fileName(kPieceFile), pieceFileText(kBuiltinPieceCells));
+    writeData(fileName(kGradeFile), gradeFileText(kBuiltinGradeScores));
     for (int d = 0; d < kDifficulties; ++d) {
-        writeData(kSpeedFiles[d], speedFileText(kBuiltinSpeeds[d]));
+        writeData(fileName(kSpeedFiles[d]), speedFileText(kBuiltinSpeeds[d]));
     }
 }
 
@@ -148,11 +147,9 @@ void BoardTest::SetUp() {
         savedSeHandles[i] = seHandles[i];
         seHandles[i] = kStandInHandle + i;
     }
-    test::writeFile("Data/rotation.dat", rotationFileText(kBuiltinRotation));
-    test::writeFile("Data/blockdef.dat", pieceFileText(kBuiltinPieceCells));
-    test::writeFile("Data/grade.dat", gradeFileText(kBuiltinGradeScores));
-    static const char* const kSpeedFiles[kDifficulties] = {"Data/easy.dat", "Data/normal.dat",
-                                                           "Data/master.dat", "Data/death.dat"};
+    test::writeFile(kRotationFile, rotationFileText(kBuiltinRotation));
+    test::writeFile(kPieceFile, pieceFileText(kBuiltinPieceCells));
+    test::writeFile(kGradeFile, gradeFileText(kBuiltinGradeScores));
     for (int d = 0; d < kDifficulties; ++d) {
         test::writeFile(kSpeedFiles[d], speedFileText(kBuiltinSpeeds[d]));
     }

@@ -6,6 +6,7 @@
 #include "BoardFixture.h"
 #include "board/BuiltinData.h"
 #include "board/GameData.h"
+#include "shell/Manifest.h"
 
 namespace {
 
@@ -43,13 +44,11 @@ struct FileTables {
     }
 
     void write(const ScratchDir& dir) const {
-        dir.writeData("rotation.dat", boardtest::rotationFileText(rotation));
-        dir.writeData("blockdef.dat", boardtest::pieceFileText(pieces));
-        dir.writeData("grade.dat", boardtest::gradeFileText(grades));
-        static const char* const kNames[kDifficulties] = {"easy.dat", "normal.dat", "master.dat",
-                                                          "death.dat"};
+        dir.writeData(fileName(kRotationFile), boardtest::rotationFileText(rotation));
+        dir.writeData(fileName(kPieceFile), boardtest::pieceFileText(pieces));
+        dir.writeData(fileName(kGradeFile), boardtest::gradeFileText(grades));
         for (int d = 0; d < kDifficulties; ++d) {
-            dir.writeData(kNames[d], boardtest::speedFileText(speeds[d]));
+            dir.writeData(fileName(kSpeedFiles[d]), boardtest::speedFileText(speeds[d]));
         }
     }
 };

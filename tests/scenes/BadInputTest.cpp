@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -18,11 +19,12 @@
 #include "board/GameData.h"
 #include "kit/Headless.h"
 #include "kit/Kit.h"
-#include "kit/Profile.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"
+#include "shell/Manifest.h"
 #include "shell/Mode.h"
+#include "shell/Settings.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
 
@@ -37,13 +39,14 @@ struct TextFile {
     Reader reader;
 };
 
+// Every text file the game reads, from the manifest.
 constexpr TextFile kTextFiles[] = {
-    {"Data/rotation.dat", Reader::GameData},   {"Data/blockdef.dat", Reader::GameData},
-    {"Data/grade.dat", Reader::GameData},      {"Data/easy.dat", Reader::GameData},
-    {"Data/normal.dat", Reader::GameData},     {"Data/master.dat", Reader::GameData},
-    {"Data/death.dat", Reader::GameData},      {"Data/easyscore.dat", Reader::Ranking},
-    {"Data/normalscore.dat", Reader::Ranking}, {"Data/masterscore.dat", Reader::Ranking},
-    {"Data/deathscore.dat", Reader::Ranking},  {"setting.ini", Reader::Settings},
+    {kRotationFile, Reader::GameData},   {kPieceFile, Reader::GameData},
+    {kGradeFile, Reader::GameData},      {kSpeedFiles[0], Reader::GameData},
+    {kSpeedFiles[1], Reader::GameData},  {kSpeedFiles[2], Reader::GameData},
+    {kSpeedFiles[3], Reader::GameData},  {kRankingFiles[0], Reader::Ranking},
+    {kRankingFiles[1], Reader::Ranking}, {kRankingFiles[2], Reader::Ranking},
+    {kRankingFiles[3], Reader::Ranking}, {kSettingsFile, Reader::Settings},
 };
 
 enum class Damage { Missing, Empty, Truncated, Garbage, HugeTail, HugeHead, IntMin, TwoToThe40, NonAscii };
@@ -185,7 +188,7 @@ public:
         std::error_code ec;
         fs::path game(LUMBARA_GAME_DIR);
         fs::copy(game / "Data", "Data", fs::copy_options::recursive, ec);
-        fs::copy(game / "setting.ini", "setting.ini", ec);
+        fs::copy(game / inGameFolder(kSettingsFile), kSettingsFile, ec);
         for (const char* folder : {"image", "se", "bgm"}) {
             if (copyMedia) {
                 fs::copy(game / folder, folder, fs::copy_options::recursive, ec);
@@ -214,7 +217,7 @@ bool sameSpeeds(const LevelSpeed (&a)[kSpeedRecords], const LevelSpeed (&b)[kSpe
 // Whether the tables of the named data file are the built-in ones (the asset
 // generator writes the built-in tables, so a good file gives them too).
 bool tablesAreBuiltin(const GameData& data, const std::string& file) {
-    if (file == "Data/rotation.dat") {
+    if (file == kRotationFile) {
         for (int i = 0; i < kRotationCells; ++i) {
             const RotationCell& a = data.rotation[i];
             const RotationCell& b = kBuiltinRotation[i];
@@ -224,7 +227,7 @@ bool tablesAreBuiltin(const GameData& data, const std::string& file) {
         }
         return true;
     }
-    if (file == "Data/blockdef.dat") {
+    if (file == kPieceFile) {
         for (int i = 0; i < kPieces; ++i) {
             if (!std::equal(std::begin(data.pieces[i].cells), std::end(data.pieces[i].cells),
                             kBuiltinPieceCells[i])) {
@@ -233,11 +236,9 @@ bool tablesAreBuiltin(const GameData& data, const std::string& file) {
         }
         return true;
     }
-    if (file == "Data/grade.dat") {
+    if (file == kGradeFile) {
         return std::equal(std::begin(data.gradeScores), std::end(data.gradeScores), kBuiltinGradeScores);
     }
-    static const char* const kSpeedFiles[kDifficulties] = {"Data/easy.dat", "Data/normal.dat",
-                                                           "Data/master.dat", "Data/death.dat"};
     for (int d = 0; d < kDifficulties; ++d) {
         if (file == kSpeedFiles[d]) {
             return sameSpeeds(data.speeds[d], kBuiltinSpeeds[d]);
@@ -284,7 +285,7 @@ bool isReportedFault(Reader reader, Damage damage, const std::string& file) {
     if (reader == Reader::Settings || damage == Damage::HugeTail) {
         return false;
     }
-    if (damage == Damage::IntMin && file == "Data/grade.dat") {
+    if (damage == Damage::IntMin && file == kGradeFile) {
         return false;
     }
     return true;
@@ -337,10 +338,8 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
     GameData data;
     ScoreTable table;
     readWindowSettings();
-    int settings[] = {kit::profileInt("Window", "Vram", 1, "./setting.ini"),
-                      kit::profileInt("Window", "ColorBit", 32, "./setting.ini"),
-                      kit::profileInt("Sound", "SEVolume", 255, "./setting.ini"),
-                      kit::profileInt("JoyPad1", "Player", -1, "./setting.ini")};
+    const Settings read = readSettings();
+    int settings[] = {read.vram, read.colorBit, read.seVolume, read.pads[0].player.value_or(-1)};
     std::string errors = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(linesNaming(errors, name), expected) << errors;
@@ -369,7 +368,7 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
         // A new best result rewrites the four files: the three good ones
         // keep every entry, the damaged one keeps what could be read.
         int difficulty = 0;
-        while (rankingFilePath(difficulty) != "./" + std::string(c.file.path)) {
+        while (rankingFilePath(difficulty) != std::string(c.file.path)) {
             ++difficulty;
         }
         table.insert(0, difficulty, 2000000000, 999, 1234, "NEW");
@@ -490,21 +489,29 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameFolder folder(true);
-        std::vector<std::string> images;
-        std::vector<std::string> sounds;
-        for (const char* dir : {"image", "se", "bgm"}) {
-            for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
-                std::string path = entry.path().string();
-                (std::string(dir) == "image" ? images : sounds).push_back(entry.path().filename().string());
-                if (c.removeFiles) {
-                    fs::remove(path);
-                } else {
-                    std::string bytes = test::readFile(path);
-                    test::writeFile(path, bytes.substr(0, bytes.size() / 2));
-                }
+        // Every image and sound the game loads, with how often it loads it:
+        // the high-score tune as music and as an effect.
+        std::map<std::string, int> loads;
+        for (const ImageFile& image : kImageFiles) {
+            ++loads[image.path];
+        }
+        for (const char* effect : kSeFiles) {
+            ++loads[effect];
+        }
+        for (const BgmFile& tune : kBgmFiles) {
+            if (tune.path != nullptr) {
+                ++loads[tune.path];
             }
         }
-        ASSERT_EQ(images.size(), 28u);
+        for (const auto& load : loads) {
+            if (c.removeFiles) {
+                ASSERT_TRUE(fs::remove(load.first)) << load.first;
+            } else {
+                std::string bytes = test::readFile(load.first);
+                ASSERT_FALSE(bytes.empty()) << load.first;
+                test::writeFile(load.first, bytes.substr(0, bytes.size() / 2));
+            }
+        }
         testing::internal::CaptureStderr();
         std::vector<int> ran;
         {
@@ -525,13 +532,10 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
         kit::headless::setFailingSoundPath("");
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ran.size(), 7u);
-        for (const std::string& name : images) {
-            EXPECT_EQ(linesNaming(errors, "/" + name), 1) << name << "\n" << errors;
-        }
-        for (const std::string& name : sounds) {
-            // The high-score tune is loaded twice: as music and as an effect.
-            EXPECT_EQ(linesNaming(errors, "/" + name), name == "hiscore.mp3" ? 2 : 1) << name << "\n"
-                                                                                      << errors;
+        for (const auto& load : loads) {
+            EXPECT_EQ(linesNaming(errors, inGameFolder(load.first.c_str())), load.second)
+                << load.first << "\n"
+                << errors;
         }
     }
 }

@@ -7,32 +7,30 @@
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
+#include "shell/Manifest.h"
 #include "shell/Text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every sound file the game loads.
-constexpr const char* kSoundFiles[] = {
-    "se/arrival.wav",       "se/cursor.wav",        "se/decide.wav",        "se/erese_combo.wav",
-    "se/erese.wav",         "se/fix.wav",           "se/quorvel.wav",       "se/levelup.wav",
-    "se/spin.wav",          "se/shutout.wav",       "bgm/hiscore.mp3",      "bgm/title.mp3",
-    "bgm/modeselect.mp3",   "bgm/soloplay.mp3",     "bgm/gameover.mp3",     "bgm/multiplay.mp3",
-    "bgm/clear.mp3",        "bgm/score.mp3",        "bgm/solo_over200.mp3", "bgm/solo_over400.mp3",
-    "bgm/solo_over600.mp3", "bgm/solo_over800.mp3", "bgm/solo_over900.mp3",
-};
-
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 
+void writeMissingSound(const char* path) {
+    if (path != nullptr && !fs::exists(path)) {
+        test::writeFile(path, "stand-in sound");
+    }
+}
+
 // The headless kit loads any readable file as a sound and records its plays,
-// so stand-ins serve for the effects and the music.
+// so stand-ins serve for every effect and tune the game loads.
 void writeMissingSounds() {
-    for (const char* sound : kSoundFiles) {
-        if (!fs::exists(sound)) {
-            test::writeFile(sound, "stand-in sound");
-        }
+    for (const char* path : kSeFiles) {
+        writeMissingSound(path);
+    }
+    for (const BgmFile& tune : kBgmFiles) {
+        writeMissingSound(tune.path);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Application.h"
+#include "shell/Manifest.h"
 #include "shell/Mode.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
@@ -18,38 +20,16 @@ namespace {
 
 using kit::headless::SoundCall;
 
-const char* const kSeFiles[] = {
-    "se/arrival.wav", "se/cursor.wav",  "se/decide.wav",   "se/erese_combo.wav",
-    "se/erese.wav",   "se/fix.wav",     "se/quorvel.wav",  "se/levelup.wav",
-    "se/spin.wav",    "se/shutout.wav", "bgm/hiscore.mp3",
-};
-// Slot 4 has no file.
-const char* const kBgmFiles[] = {
-    "bgm/title.mp3",
-    "bgm/modeselect.mp3",
-    "bgm/soloplay.mp3",
-    "bgm/gameover.mp3",
-    nullptr,
-    "bgm/multiplay.mp3",
-    "bgm/clear.mp3",
-    "bgm/score.mp3",
-    "bgm/hiscore.mp3",
-    "bgm/solo_over200.mp3",
-    "bgm/solo_over400.mp3",
-    "bgm/solo_over600.mp3",
-    "bgm/solo_over800.mp3",
-    "bgm/solo_over900.mp3",
-};
-
 class SoundTablesTest : public ::testing::Test {
 protected:
+    // Every file of the manifest's effects and music.
     void SetUp() override {
-        for (const char* file : kSeFiles) {
-            test::writeFile(file, "sound");
+        for (const char* path : kSeFiles) {
+            test::writeFile(path, "sound");
         }
-        for (const char* file : kBgmFiles) {
-            if (file != nullptr) {
-                test::writeFile(file, "music");
+        for (const BgmFile& tune : kBgmFiles) {
+            if (tune.path != nullptr) {
+                test::writeFile(tune.path, "music");
             }
         }
     }
@@ -95,13 +75,12 @@ TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
         }
     }
     EXPECT_EQ(streamingAt, 11) << "streaming is switched on between the effects and the music";
-    std::vector<std::string> expected;
-    for (const char* file : kSeFiles) {
-        expected.push_back(std::string("./") + file);
-    }
-    for (const char* file : kBgmFiles) {
-        if (file != nullptr) {
-            expected.push_back(std::string("./") + file);
+    // The manifest's effects by SeId, then its music by BgmId; slot 4 has
+    // no music.
+    std::vector<std::string> expected(std::begin(kSeFiles), std::end(kSeFiles));
+    for (const BgmFile& tune : kBgmFiles) {
+        if (tune.path != nullptr) {
+            expected.push_back(tune.path);
         }
     }
     std::vector<std::string> paths;
@@ -137,8 +116,8 @@ TEST_F(SoundTablesTest, StreamingOffLoadsTheMusicWholeToo) {
 }
 
 TEST_F(SoundTablesTest, MissingFilesLeaveMinusOneAndPlayingThemDoesNothing) {
-    std::filesystem::remove("se/spin.wav");
-    std::filesystem::remove("bgm/title.mp3");
+    std::filesystem::remove(kSeFiles[static_cast<int>(SeId::Spin)]);
+    std::filesystem::remove(kBgmFiles[static_cast<int>(BgmId::Title)].path);
     load();
     EXPECT_EQ(se(SeId::Spin), -1);
     EXPECT_EQ(bgm(BgmId::Title), -1);

@@ -1,6 +1,7 @@
 #include "AssetWriter.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "BmpFile.h"
 #include "DataFiles.h"
@@ -11,77 +12,80 @@
 #include "Mp3Encoder.h"
 #include "TuneBook.h"
 #include "WavFile.h"
-#include "board/GameData.h"
+#include "shell/Manifest.h"
 
-bool AssetWriter::put(const std::string& relative, const std::string& text) {
-    if (!FileIo::writeText(dir_ + "/" + relative, text)) {
-        std::fprintf(stderr, "assetgen: cannot write %s/%s\n", dir_.c_str(), relative.c_str());
-        return false;
+std::string AssetWriter::at(const char* gamePath) const { return dir_ + "/" + inGameFolder(gamePath); }
+
+std::string AssetWriter::place(const char* gamePath) const {
+    const std::string path = at(gamePath);
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!FileIo::makeFolders(folder)) {
+        std::fprintf(stderr, "assetgen: cannot make %s\n", folder.c_str());
+        return "";
     }
-    return true;
+    return path;
+}
+
+bool AssetWriter::written(bool ok, const std::string& path) {
+    if (!ok && !path.empty()) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+    }
+    return ok;
+}
+
+bool AssetWriter::put(const char* gamePath, const std::string& text) {
+    const std::string path = place(gamePath);
+    return written(!path.empty() && FileIo::writeText(path, text), path);
 }
 
 bool AssetWriter::writeImages() {
-    if (!FileIo::makeFolders(dir_ + "/image")) {
-        std::fprintf(stderr, "assetgen: cannot make %s/image\n", dir_.c_str());
-        return false;
-    }
     bool ok = true;
-    for (const NamedImage& n : ImageSet::paintAll()) {
-        const std::string path = dir_ + "/image/" + n.file;
-        if (!BmpFile::write(path, n.image)) {
-            std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-            ok = false;
-        }
+    for (const ImageFile& file : kImageFiles) {
+        const std::string path = place(file.path);
+        ok = written(!path.empty() && BmpFile::write(path, ImageSet::paint(file.slot)), path) && ok;
     }
     return ok;
 }
 
 bool AssetWriter::writeGameData() {
-    if (!FileIo::makeFolders(dir_ + "/Data")) {
-        std::fprintf(stderr, "assetgen: cannot make %s/Data\n", dir_.c_str());
-        return false;
-    }
-    bool ok = put("Data/rotation.dat", DataFiles::rotation());
-    ok = put("Data/blockdef.dat", DataFiles::pieces()) && ok;
-    ok = put("Data/grade.dat", DataFiles::grades()) && ok;
+    bool ok = put(kRotationFile, DataFiles::rotation());
+    ok = put(kPieceFile, DataFiles::pieces()) && ok;
+    ok = put(kGradeFile, DataFiles::grades()) && ok;
     for (int d = 0; d < kDifficulties; ++d) {
-        ok = put(std::string("Data/") + DataFiles::speedFileName(d), DataFiles::speeds(d)) && ok;
+        ok = put(kSpeedFiles[d], DataFiles::speeds(d)) && ok;
     }
     return ok;
 }
 
 bool AssetWriter::writePlayerDefaults() {
-    bool ok = FileIo::makeFolders(dir_ + "/Data");
+    bool ok = true;
     for (int d = 0; d < kDifficulties; ++d) {
-        const std::string relative = std::string("Data/") + DataFiles::rankingFileName(d);
-        if (!FileIo::exists(dir_ + "/" + relative)) {
-            ok = put(relative, DataFiles::defaultRanking(d)) && ok;
+        if (!FileIo::exists(at(kRankingFiles[d]))) {
+            ok = put(kRankingFiles[d], DataFiles::defaultRanking(d)) && ok;
         }
     }
-    if (!FileIo::exists(dir_ + "/setting.ini")) {
-        ok = put("setting.ini", DataFiles::defaultSettings()) && ok;
+    if (!FileIo::exists(at(kSettingsFile))) {
+        ok = put(kSettingsFile, DataFiles::defaultSettings()) && ok;
     }
     return ok;
 }
 
 bool AssetWriter::writeSounds() {
-    if (!FileIo::makeFolders(dir_ + "/se") || !FileIo::makeFolders(dir_ + "/bgm")) {
-        std::fprintf(stderr, "assetgen: cannot make %s/se and %s/bgm\n", dir_.c_str(), dir_.c_str());
-        return false;
-    }
     bool ok = true;
     for (const Effect& e : EffectBook::all()) {
-        const std::string path = dir_ + "/se/" + e.file;
-        if (!WavFile::write(path, Mastering::finish(e.pcm, e.level), kSampleRate)) {
-            std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-            ok = false;
-        }
+        const std::string path = place(kSeFiles[static_cast<int>(e.id)]);
+        ok = written(!path.empty() && WavFile::write(path, Mastering::finish(e.pcm, e.level), kSampleRate),
+                     path) &&
+             ok;
     }
     std::vector<Mp3Job> jobs;
     for (Tune& t : TuneBook::all()) {
-        jobs.push_back({[score = std::move(t.score)]() { return Sequencer::render(score); }, t.level,
-                        dir_ + "/bgm/" + t.file});
+        const std::string path = place(kBgmFiles[static_cast<int>(t.id)].path);
+        if (path.empty()) {
+            ok = false;
+            continue;
+        }
+        jobs.push_back({[score = std::move(t.score)]() { return Sequencer::render(score); }, t.level, path});
     }
     return Mp3Encoder::encodeAll(jobs) && ok;
 }

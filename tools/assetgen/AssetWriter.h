@@ -1,6 +1,7 @@
-// Writes the asset pack into the game's runtime folder: "image", "Data",
-// "se", "bgm" and "setting.ini". Player files (rankings, settings) are
-// written only when missing.
+// Writes the asset pack into the game's runtime folder, every file where the
+// manifest (shell/Manifest.h) puts it: the images, the game data, the sounds,
+// and the player files (rankings, settings), which are written only when
+// missing.
 #pragma once
 
 #include <string>
@@ -16,6 +17,13 @@ public:
     bool writeAll();
 
 private:
-    bool put(const std::string& relative, const std::string& text);
+    // Where a file of the manifest lies in the folder being written.
+    std::string at(const char* gamePath) const;
+    // That place with its folder made; empty (and a message) when the folder
+    // cannot be made.
+    std::string place(const char* gamePath) const;
+    // Says so when a write failed; returns whether it worked.
+    static bool written(bool ok, const std::string& path);
+    bool put(const char* gamePath, const std::string& text);
     std::string dir_;
 };

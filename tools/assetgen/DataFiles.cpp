@@ -103,11 +103,6 @@ std::string speeds(int d) {
     return text;
 }
 
-const char* speedFileName(int d) {
-    static const char* kNames[kDifficulties] = {"easy.dat", "normal.dat", "master.dat", "death.dat"};
-    return kNames[d];
-}
-
 std::string defaultRanking(int d) {
     std::string text;
     for (const RankingEntry& e : kRankings[d]) {
@@ -116,12 +111,6 @@ std::string defaultRanking(int d) {
         text += buffer;
     }
     return text;
-}
-
-const char* rankingFileName(int d) {
-    static const char* kNames[kDifficulties] = {"easyscore.dat", "normalscore.dat", "masterscore.dat",
-                                                "deathscore.dat"};
-    return kNames[d];
 }
 
 std::string defaultSettings() {

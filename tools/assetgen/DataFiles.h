@@ -1,6 +1,7 @@
-// The text of every file under "Data" and of "setting.ini". The seven game
-// tables come from the built-in tables, their one source; the rankings and
-// the settings are only the defaults a fresh install starts with.
+// The text of every game-data, ranking and settings file (the manifest,
+// shell/Manifest.h, names them). The seven game tables come from the
+// built-in tables, their one source; the rankings and the settings are only
+// the defaults a fresh install starts with.
 #pragma once
 
 #include <string>
@@ -13,10 +14,8 @@ std::string grades();
 // d: 0 EASY, 1 NORMAL, 2 MASTER, 3 DEATH. File order: lockDelay,
 // clearDelay, spawnDelay, fallInterval, fallDistance.
 std::string speeds(int d);
-const char* speedFileName(int d);  // "easy.dat", ...
 
 std::string defaultRanking(int d);
-const char* rankingFileName(int d);  // "easyscore.dat", ...
 
 std::string defaultSettings();
 

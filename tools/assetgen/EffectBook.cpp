@@ -188,11 +188,11 @@ std::vector<Effect> all() {
     // under every reward.
     auto level = [](double lufs) { return Level{Level::Measure::Loudest100ms, lufs, kCeiling}; };
     return {
-        {"arrival.wav", arrival(), level(-13.4)}, {"cursor.wav", cursor(), level(-15.5)},
-        {"decide.wav", decide(), level(-14.8)},   {"erese_combo.wav", eraseCombo(), level(-13.4)},
-        {"erese.wav", erase(), level(-13.7)},     {"fix.wav", fix(), level(-14.1)},
-        {"quorvel.wav", quorvel(), level(-14.2)}, {"levelup.wav", levelUp(), level(-13.0)},
-        {"spin.wav", spin(), level(-14.2)},       {"shutout.wav", shutOut(), level(-14.0)},
+        {SeId::Arrival, arrival(), level(-13.4)}, {SeId::Cursor, cursor(), level(-15.5)},
+        {SeId::Decide, decide(), level(-14.8)},   {SeId::EraseCombo, eraseCombo(), level(-13.4)},
+        {SeId::Erase, erase(), level(-13.7)},     {SeId::Fix, fix(), level(-14.1)},
+        {SeId::Quorvel, quorvel(), level(-14.2)}, {SeId::LevelUp, levelUp(), level(-13.0)},
+        {SeId::Spin, spin(), level(-14.2)},       {SeId::ShutOut, shutOut(), level(-14.0)},
     };
 }
 

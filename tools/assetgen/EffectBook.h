@@ -1,17 +1,17 @@
-// The ten sound effects, each a short synthesised gesture, and the loudness
+// The ten sound effects made as WAVE files, each a short synthesised gesture, and the loudness
 // each is levelled to (its loudest 100 ms): the sounds of play stand clear
 // of the in-game music, the rewards over them, the menu sounds under every
 // reward.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "Mastering.h"
 #include "Synth.h"
+#include "shell/Sound.h"
 
 struct Effect {
-    std::string file;  // under "se/"
+    SeId id;  // the manifest names its file
     Pcm pcm;
     Level level;
 };

@@ -1,7 +1,5 @@
 #include "ImageSet.h"
 
-#include <cstdio>
-
 #include "BackdropPainter.h"
 #include "BadgePainter.h"
 #include "BlocksPainter.h"
@@ -10,49 +8,126 @@
 #include "Palette.h"
 #include "ScreenPainter.h"
 #include "WordsPainter.h"
+#include "shell/Manifest.h"
 
 namespace ImageSet {
 
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+Size leastSize(ImageId slot) {
+    switch (slot) {
+        case ImageId::Rank:
+            return {288, 32};
+        case ImageId::Font:
+        case ImageId::WhiteFont:
+            return {744, 8};
+        case ImageId::FontEx:
+            return {16, 8};
+        case ImageId::Blocks:
+            return {440, 104};
+        case ImageId::Logo:
+            return {64, 32};
+        case ImageId::Words:
+            return {256, 256};
+        case ImageId::Frame:
+            return {192, 176};
+        case ImageId::FontBig:
+            return {432, 16};
+        case ImageId::FontGray:
+            return {728, 8};
+        case ImageId::Font16:
+            return {1520, 16};
+        case ImageId::Multi:
+            return {128, 48};
+        case ImageId::Blank:
+        case ImageId::Title:
+        case ImageId::LogoBg:
+        case ImageId::ScoreBg:
+        case ImageId::Bg00:
+        case ImageId::Bg01:
+        case ImageId::Bg02:
+        case ImageId::Bg03:
+        case ImageId::Bg04:
+        case ImageId::Bg05:
+        case ImageId::Bg06:
+        case ImageId::Bg07:
+        case ImageId::Bg08:
+        case ImageId::Bg09:
+        case ImageId::Bg10:
+        case ImageId::Bg11:
+            break;
+    }
+    return {320, 240};  // the whole screen
+}
+
+}  // namespace
+
 const std::vector<Entry>& entries() {
-    static const std::vector<Entry> kEntries = {
-        {"rank.bmp", 288, 32},     {"blank.bmp", 320, 240},   {"font.bmp", 744, 8},
-        {"font_ex.bmp", 16, 8},    {"blocks.bmp", 440, 104},  {"logo.bmp", 64, 32},
-        {"title.bmp", 320, 240},   {"words.bmp", 256, 256},   {"frame.bmp", 192, 176},
-        {"font_big.bmp", 432, 16}, {"whitefont.bmp", 744, 8}, {"font_gray.bmp", 728, 8},
-        {"logobg.bmp", 320, 240},  {"scorebg.bmp", 320, 240}, {"font16.bmp", 1520, 16},
-        {"multi.bmp", 128, 48},    {"bg00.bmp", 320, 240},    {"bg01.bmp", 320, 240},
-        {"bg02.bmp", 320, 240},    {"bg03.bmp", 320, 240},    {"bg04.bmp", 320, 240},
-        {"bg05.bmp", 320, 240},    {"bg06.bmp", 320, 240},    {"bg07.bmp", 320, 240},
-        {"bg08.bmp", 320, 240},    {"bg09.bmp", 320, 240},    {"bg10.bmp", 320, 240},
-        {"bg11.bmp", 320, 240},
-    };
+    static const std::vector<Entry> kEntries = [] {
+        std::vector<Entry> list;
+        for (const ImageFile& file : kImageFiles) {
+            const Size size = leastSize(file.slot);
+            list.push_back({fileName(file.path), size.width, size.height});
+        }
+        return list;
+    }();
     return kEntries;
 }
 
-std::vector<NamedImage> paintAll() {
-    std::vector<NamedImage> out;
-    out.push_back({"rank.bmp", BadgePainter::ranks()});
-    out.push_back({"blank.bmp", Image(320, 240, Palette::kBlank)});
-    out.push_back({"font.bmp", FontPainter::font()});
-    out.push_back({"font_ex.bmp", FontPainter::fontEx()});
-    out.push_back({"blocks.bmp", BlocksPainter::paint()});
-    out.push_back({"logo.bmp", BadgePainter::logo()});
-    out.push_back({"title.bmp", ScreenPainter::title()});
-    out.push_back({"words.bmp", WordsPainter::paint()});
-    out.push_back({"frame.bmp", FramePainter::paint()});
-    out.push_back({"font_big.bmp", FontPainter::fontBig()});
-    out.push_back({"whitefont.bmp", FontPainter::whiteFont()});
-    out.push_back({"font_gray.bmp", FontPainter::grayFont()});
-    out.push_back({"logobg.bmp", ScreenPainter::optionBackground()});
-    out.push_back({"scorebg.bmp", ScreenPainter::rankingBackground()});
-    out.push_back({"font16.bmp", FontPainter::font16()});
-    out.push_back({"multi.bmp", BadgePainter::multi()});
-    for (int n = 0; n < 12; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "bg%02d.bmp", n);
-        out.push_back({name, BackdropPainter::background(n)});
+Image paint(ImageId slot) {
+    switch (slot) {
+        case ImageId::Rank:
+            return BadgePainter::ranks();
+        case ImageId::Blank:
+            return Image(320, 240, Palette::kBlank);
+        case ImageId::Font:
+            return FontPainter::font();
+        case ImageId::FontEx:
+            return FontPainter::fontEx();
+        case ImageId::Blocks:
+            return BlocksPainter::paint();
+        case ImageId::Logo:
+            return BadgePainter::logo();
+        case ImageId::Title:
+            return ScreenPainter::title();
+        case ImageId::Words:
+            return WordsPainter::paint();
+        case ImageId::Frame:
+            return FramePainter::paint();
+        case ImageId::FontBig:
+            return FontPainter::fontBig();
+        case ImageId::WhiteFont:
+            return FontPainter::whiteFont();
+        case ImageId::FontGray:
+            return FontPainter::grayFont();
+        case ImageId::LogoBg:
+            return ScreenPainter::optionBackground();
+        case ImageId::ScoreBg:
+            return ScreenPainter::rankingBackground();
+        case ImageId::Font16:
+            return FontPainter::font16();
+        case ImageId::Multi:
+            return BadgePainter::multi();
+        case ImageId::Bg00:
+        case ImageId::Bg01:
+        case ImageId::Bg02:
+        case ImageId::Bg03:
+        case ImageId::Bg04:
+        case ImageId::Bg05:
+        case ImageId::Bg06:
+        case ImageId::Bg07:
+        case ImageId::Bg08:
+        case ImageId::Bg09:
+        case ImageId::Bg10:
+        case ImageId::Bg11:
+            break;
     }
-    return out;
+    return BackdropPainter::background(img(slot) - img(ImageId::Bg00));
 }
 
 }  // namespace ImageSet

@@ -1,11 +1,12 @@
-// The game's pictures, in the order the game loads them, each painted by its
-// own painter.
+// The game's pictures, each painted by its own painter; the manifest
+// (shell/Manifest.h) names their files and the order the game loads them in.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Image.h"
+#include "shell/ImageId.h"
 
 struct NamedImage {
     std::string file;  // under "image/"
@@ -15,15 +16,16 @@ struct NamedImage {
 namespace ImageSet {
 
 struct Entry {
-    const char* file;
+    const char* file;  // under "image/"
     int minWidth;
     int minHeight;
 };
 
-// All 28 files with the least size the game needs.
+// All 28 files in the game's load order, with the least size the game needs
+// of each (it cuts nothing outside it).
 const std::vector<Entry>& entries();
 
-// Paints every picture.
-std::vector<NamedImage> paintAll();
+// Paints the picture of an image slot.
+Image paint(ImageId slot);
 
 }  // namespace ImageSet

@@ -1,35 +1,82 @@
 #include "SoundCatalogue.h"
 
+#include <cstring>
+
+#include "shell/Manifest.h"
+
 namespace SoundCatalogue {
 
+namespace {
+
+EffectRank rankOf(SeId id) {
+    switch (id) {
+        case SeId::Cursor:
+        case SeId::Decide:
+            return EffectRank::Menu;
+        case SeId::Fix:
+        case SeId::Quorvel:
+        case SeId::Spin:
+            return EffectRank::Play;
+        case SeId::Arrival:
+        case SeId::EraseCombo:
+        case SeId::Erase:
+        case SeId::LevelUp:
+            return EffectRank::Reward;
+        case SeId::ShutOut:
+        case SeId::HiScore:  // the grade rise and the won match
+            break;
+    }
+    return EffectRank::Other;
+}
+
+// The tunes heard under the sounds of play.
+bool inGame(BgmId id) {
+    switch (id) {
+        case BgmId::SoloPlay:
+        case BgmId::MultiPlay:
+        case BgmId::SoloOver200:
+        case BgmId::SoloOver400:
+        case BgmId::SoloOver600:
+        case BgmId::SoloOver800:
+        case BgmId::SoloOver900:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The effect whose file this is, if any.
+EffectRank effectRankOfFile(const char* path) {
+    for (int i = 0; i < kSeCount; ++i) {
+        if (std::strcmp(kSeFiles[i], path) == 0) {
+            return rankOf(static_cast<SeId>(i));
+        }
+    }
+    return EffectRank::None;
+}
+
+}  // namespace
+
 const std::vector<PackSound>& all() {
-    using R = EffectRank;
-    static const std::vector<PackSound> kSounds = {
-        {"se/arrival.wav", R::Reward, false, false, false},
-        {"se/cursor.wav", R::Menu, false, false, false},
-        {"se/decide.wav", R::Menu, false, false, false},
-        {"se/erese_combo.wav", R::Reward, false, false, false},
-        {"se/erese.wav", R::Reward, false, false, false},
-        {"se/fix.wav", R::Play, false, false, false},
-        {"se/quorvel.wav", R::Play, false, false, false},
-        {"se/levelup.wav", R::Reward, false, false, false},
-        {"se/spin.wav", R::Play, false, false, false},
-        {"se/shutout.wav", R::Other, false, false, false},
-        {"bgm/title.mp3", R::None, true, true, false},
-        {"bgm/modeselect.mp3", R::None, true, true, false},
-        {"bgm/soloplay.mp3", R::None, true, true, true},
-        {"bgm/gameover.mp3", R::None, true, true, false},
-        {"bgm/multiplay.mp3", R::None, true, true, true},
-        {"bgm/clear.mp3", R::None, true, false, false},
-        {"bgm/score.mp3", R::None, true, true, false},
-        // Also the effect of a grade rise and of a won match.
-        {"bgm/hiscore.mp3", R::Other, true, false, false},
-        {"bgm/solo_over200.mp3", R::None, true, true, true},
-        {"bgm/solo_over400.mp3", R::None, true, true, true},
-        {"bgm/solo_over600.mp3", R::None, true, true, true},
-        {"bgm/solo_over800.mp3", R::None, true, true, true},
-        {"bgm/solo_over900.mp3", R::None, true, true, true},
-    };
+    // The effects, then the tunes, each file once: an effect that is a
+    // tune's file stands with the tune.
+    static const std::vector<PackSound> kSounds = [] {
+        std::vector<PackSound> sounds;
+        for (int i = 0; i < kSeCount; ++i) {
+            if (!isMusicFile(kSeFiles[i])) {
+                sounds.push_back(
+                    {inGameFolder(kSeFiles[i]), rankOf(static_cast<SeId>(i)), false, false, false});
+            }
+        }
+        for (int i = 0; i < kBgmCount; ++i) {
+            const BgmFile& tune = kBgmFiles[i];
+            if (tune.path != nullptr) {
+                sounds.push_back({inGameFolder(tune.path), effectRankOfFile(tune.path), true, !tune.once,
+                                  inGame(static_cast<BgmId>(i))});
+            }
+        }
+        return sounds;
+    }();
     return kSounds;
 }
 

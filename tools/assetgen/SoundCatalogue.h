@@ -1,6 +1,7 @@
-// Every sound file of the pack with the part it plays in the game: which
-// files are effects and how they rank, which are tunes, looped or played
-// once, and which tunes sound under play (and so under the effects of play).
+// Every sound file of the pack (as the manifest, shell/Manifest.h, names
+// them) with the part it plays in the game: which files are effects and how
+// they rank, which are tunes, looped or played once, and which tunes sound
+// under play (and so under the effects of play).
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "Composer.h"
 #include "Instruments.h"
+#include "shell/Manifest.h"
 
 namespace TuneBook {
 
@@ -167,7 +168,6 @@ Score stage(int k) {
 Score clearFanfare() {
     Score s;
     s.bpm = 160;
-    s.loop = false;
     s.tailSeconds = 2.5;  // room for every ring to die away; the silence after is cut
     s.instruments = {Instruments::brass(), bass(0.24), arp(0.07), Instruments::bellLead()};
     // 8 bars of 16 steps.
@@ -201,7 +201,6 @@ Score clearFanfare() {
 Score hiScoreFanfare() {
     Score s;
     s.bpm = 150;
-    s.loop = false;
     s.tailSeconds = 2.5;
     s.instruments = {Instruments::brass(), bass(0.24), arp(0.08), Instruments::bellLead()};
     Sequencer::addLine(s, 0,
@@ -226,16 +225,21 @@ std::vector<Tune> all() {
     // Looping tunes sit at -18 LUFS, those under play a little lower so that
     // its sounds stand clear; the fanfares played once a little over them;
     // the later stages of solo play rise 0.2 LU a stage.
-    auto loop = [](double lufs) { return Level{Level::Measure::Integrated, lufs, kCeiling}; };
-    return {
-        {"title.mp3", title(), loop(-18)},           {"modeselect.mp3", modeSelect(), loop(-18)},
-        {"soloplay.mp3", soloPlay(), loop(-18.5)},   {"gameover.mp3", gameOver(), loop(-18)},
-        {"multiplay.mp3", multiPlay(), loop(-18.5)}, {"clear.mp3", clearFanfare(), loop(-17)},
-        {"score.mp3", score(), loop(-18)},           {"hiscore.mp3", hiScoreFanfare(), loop(-17)},
-        {"solo_over200.mp3", stage(0), loop(-18.9)}, {"solo_over400.mp3", stage(1), loop(-18.7)},
-        {"solo_over600.mp3", stage(2), loop(-18.5)}, {"solo_over800.mp3", stage(3), loop(-18.3)},
-        {"solo_over900.mp3", stage(4), loop(-18.1)},
+    auto level = [](double lufs) { return Level{Level::Measure::Integrated, lufs, kCeiling}; };
+    std::vector<Tune> tunes = {
+        {BgmId::Title, title(), level(-18)},           {BgmId::ModeSelect, modeSelect(), level(-18)},
+        {BgmId::SoloPlay, soloPlay(), level(-18.5)},   {BgmId::GameOver, gameOver(), level(-18)},
+        {BgmId::MultiPlay, multiPlay(), level(-18.5)}, {BgmId::Clear, clearFanfare(), level(-17)},
+        {BgmId::Score, score(), level(-18)},           {BgmId::HiScore, hiScoreFanfare(), level(-17)},
+        {BgmId::SoloOver200, stage(0), level(-18.9)},  {BgmId::SoloOver400, stage(1), level(-18.7)},
+        {BgmId::SoloOver600, stage(2), level(-18.5)},  {BgmId::SoloOver800, stage(3), level(-18.3)},
+        {BgmId::SoloOver900, stage(4), level(-18.1)},
     };
+    // Each loops, or ends with room for its last rings, as the game plays it.
+    for (Tune& t : tunes) {
+        t.score.loop = !kBgmFiles[static_cast<int>(t.id)].once;
+    }
+    return tunes;
 }
 
 }  // namespace TuneBook

@@ -2,14 +2,14 @@
 // written out note by note.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "Mastering.h"
 #include "Sequencer.h"
+#include "shell/Sound.h"
 
 struct Tune {
-    std::string file;  // under "bgm/"
+    BgmId id;  // the manifest names its file
     Score score;
     Level level;
 };

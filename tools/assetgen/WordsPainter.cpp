@@ -8,6 +8,7 @@
 #include "GlyphInk.h"
 #include "Palette.h"
 #include "WordGlyphs.h"
+#include "shell/Manifest.h"
 
 namespace WordsPainter {
 
@@ -100,16 +101,15 @@ Image paint() {
         selector(image, k);
     }
     // Difficulties, each in its own colour: normal, lit and flash forms.
-    const char* kModes[4] = {"EASY", "NORMAL", "MASTER", "DEATH"};
-    const Rgb kModeTop[4] = {{200, 255, 200}, {200, 230, 255}, {255, 230, 190}, {255, 200, 200}};
-    const Rgb kModeLow[4] = {{60, 200, 90}, {70, 140, 255}, {255, 140, 30}, {230, 40, 50}};
-    const Rgb kModeEdge[4] = {{8, 50, 20}, {10, 30, 80}, {90, 40, 8}, {80, 8, 16}};
-    for (int i = 0; i < 4; ++i) {
-        word(image, 0, 64 + 16 * i, 80, kModes[i],
+    const Rgb kModeTop[kDifficulties] = {{200, 255, 200}, {200, 230, 255}, {255, 230, 190}, {255, 200, 200}};
+    const Rgb kModeLow[kDifficulties] = {{60, 200, 90}, {70, 140, 255}, {255, 140, 30}, {230, 40, 50}};
+    const Rgb kModeEdge[kDifficulties] = {{8, 50, 20}, {10, 30, 80}, {90, 40, 8}, {80, 8, 16}};
+    for (int i = 0; i < kDifficulties; ++i) {
+        word(image, 0, 64 + 16 * i, 80, kDifficultyNames[i],
              style(Colour::mix(kModeTop[i], Rgb{128, 128, 128}, 0.3),
                    Colour::mix(kModeLow[i], Rgb{90, 90, 90}, 0.4), kModeEdge[i]));
-        word(image, 0, 128 + 16 * i, 80, kModes[i], style(kModeTop[i], kModeLow[i], kModeEdge[i]));
-        word(image, 80, 128 + 16 * i, 80, kModes[i],
+        word(image, 0, 128 + 16 * i, 80, kDifficultyNames[i], style(kModeTop[i], kModeLow[i], kModeEdge[i]));
+        word(image, 80, 128 + 16 * i, 80, kDifficultyNames[i],
              style(Rgb{255, 255, 255}, Colour::lighten(kModeLow[i], 0.6), kModeLow[i]));
     }
     // The countdown word and its three appearing frames.
