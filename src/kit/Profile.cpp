@@ -138,33 +138,6 @@ std::vector<Line> splitLines(const std::string& text, std::string* lineEnd) {
     return lines;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// After any blanks, an optional sign and the digits that follow, as strtol
-// reads them, held to int's range; 0 when there is no number.
-int leadingInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // The sign is taken here, so a second one ("+-5") is no number.
-    if (i >= text.size() || !isDigit(text[i])) {
-        return 0;
-    }
-    const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : INT_MAX;
-    std::uint64_t magnitude = 0;
-    std::from_chars_result read = std::from_chars(text.data() + i, text.data() + text.size(), magnitude);
-    if (read.ec == std::errc::result_out_of_range || magnitude > limit) {
-        magnitude = limit;
-    }
-    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
-}
-
 // Sets key=value in section among the lines: the key's line keeps its
 // spelling and place; a missing key goes after the section's last line; a
 // missing section goes at the end.
@@ -212,6 +185,30 @@ void setKey(std::vector<Line>& lines, const char* section, const char* key, cons
 
 }  // namespace
 
+std::int64_t leadingNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // The sign is taken here, so a second one ("+-5") is no number.
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') {
+        return 0;
+    }
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : INT64_MAX;
+    std::uint64_t magnitude = 0;
+    std::from_chars_result read = std::from_chars(text.data() + i, text.data() + text.size(), magnitude);
+    if (read.ec == std::errc::result_out_of_range || magnitude > limit) {
+        magnitude = limit;
+    }
+    // Two's complement: the negation of 2^63 is the least 64-bit number.
+    return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
 Profile::Profile(const char* path) {
     if (path == nullptr) {
         return;
@@ -244,7 +241,10 @@ const std::string* Profile::value(const char* section, const char* key) const {
 
 int Profile::integer(const char* section, const char* key, int def) const {
     const std::string* text = value(section, key);
-    return text == nullptr || text->empty() ? def : leadingInt(*text);
+    if (text == nullptr || text->empty()) {
+        return def;
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(leadingNumber(*text), INT_MIN, INT_MAX));
 }
 
 int profileInt(const char* section, const char* key, int def, const char* path) {

@@ -8,10 +8,16 @@
 // half-written file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kit {
+
+// The number at the start of a value as the C library's strtol reads it:
+// after any blanks, an optional sign and the digits that follow, held to the
+// range of a 64-bit number; 0 when there is none.
+std::int64_t leadingNumber(const std::string& text);
 
 // A settings file read and taken apart once: every key's value by section,
 // so that reading many keys reads the file once.
@@ -23,9 +29,7 @@ public:
     // The key's value in the section (the first, when it stands more than
     // once), or nullptr when it is missing.
     const std::string* value(const char* section, const char* key) const;
-    // The key's integer value: after any blanks, an optional sign and the
-    // digits that follow, held to int's range (the C library's strtol, then
-    // the limits of int); 0 when the value does not start with a number, def
+    // The key's integer value: its leadingNumber held to int's range; def
     // when the key is missing or its value empty.
     int integer(const char* section, const char* key, int def) const;
 

@@ -1,16 +1,11 @@
 #include "shell/Settings.h"
 
-#include <charconv>
 #include <cstdint>
-#include <limits>
 
 #include "kit/Profile.h"
 #include "shell/Manifest.h"
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The first `length` characters of the value, as far as a zero byte: what a
 // read into a buffer of length + 1 characters holds.
@@ -22,33 +17,10 @@ std::string cut(const std::string* value, std::size_t length) {
     return text.substr(0, text.find('\0'));
 }
 
-// The text as atoi reads it: blanks skipped, an optional sign, the digits
-// that follow; 0 when there is no number. The C library's atoi converts
-// through a 64-bit long (held to its range) and then to int, keeping the low
-// 32 bits; so does this. No text the game cuts (at most 15 characters)
-// reaches past int's range by more than that.
+// The text as atoi reads it: the C library's atoi converts strtol's number
+// to int, keeping its low 32 bits.
 int atoiValue(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // The sign is taken here, so a second one ("+-5") is no number.
-    if (i >= text.size() || !isDigit(text[i])) {
-        return 0;
-    }
-    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : std::numeric_limits<std::int64_t>::max();
-    std::uint64_t magnitude = 0;
-    std::from_chars_result read = std::from_chars(text.data() + i, text.data() + text.size(), magnitude);
-    if (read.ec == std::errc::result_out_of_range || magnitude > limit) {
-        magnitude = limit;
-    }
-    const std::uint64_t bits = negative ? 0 - magnitude : magnitude;
-    return static_cast<int>(static_cast<std::uint32_t>(bits));
+    return static_cast<int>(static_cast<std::uint32_t>(kit::leadingNumber(text)));
 }
 
 // A joypad key: stored only when it is there and not empty.

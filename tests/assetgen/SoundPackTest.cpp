@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,17 @@ namespace {
 
 // A file of the manifest in the runtime folder.
 std::string gameFile(const char* path) { return std::string(LUMBARA_GAME_DIR) + "/" + inGameFolder(path); }
+
+// The row of a table of expectations for the sound of this number, or null.
+template <class Row, std::size_t n>
+const Row* rowFor(const Row (&table)[n], int id) {
+    for (const Row& row : table) {
+        if (static_cast<int>(row.id) == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -43,9 +53,8 @@ TEST(SoundPack, EffectsAreShortAudibleWaves) {
             continue;
         }
         SCOPED_TRACE(path);
-        const Expect* e = std::find_if(std::begin(kEffects), std::end(kEffects),
-                                       [id](const Expect& x) { return static_cast<int>(x.id) == id; });
-        ASSERT_NE(e, std::end(kEffects)) << "no expected length";
+        const Expect* e = rowFor(kEffects, id);
+        ASSERT_NE(e, nullptr) << "no expected length";
         const auto bytes = FileIo::readBytes(gameFile(path));
         ASSERT_TRUE(bytes.has_value());
         const auto wav = WavFile::decode(*bytes);
@@ -86,9 +95,8 @@ TEST(SoundPack, TunesAreWholeMp3sOfFittingLength) {
             continue;
         }
         SCOPED_TRACE(path);
-        const Expect* e = std::find_if(std::begin(kTunes), std::end(kTunes),
-                                       [id](const Expect& x) { return static_cast<int>(x.id) == id; });
-        ASSERT_NE(e, std::end(kTunes)) << "no expected length";
+        const Expect* e = rowFor(kTunes, id);
+        ASSERT_NE(e, nullptr) << "no expected length";
         const auto bytes = FileIo::readBytes(gameFile(path));
         ASSERT_TRUE(bytes.has_value());
         const auto info = Mp3Probe::probe(*bytes);

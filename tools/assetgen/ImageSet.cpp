@@ -1,5 +1,8 @@
 #include "ImageSet.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "BackdropPainter.h"
 #include "BadgePainter.h"
 #include "BlocksPainter.h"
@@ -14,55 +17,61 @@ namespace ImageSet {
 
 namespace {
 
-struct Size {
-    int width;
-    int height;
+Image blank() { return Image(320, 240, Palette::kBlank); }
+
+template <int n>
+Image background() {
+    return BackdropPainter::background(n);
+}
+
+// Each image slot's picture: the least size the game needs of it (it cuts
+// nothing outside it) and its painter.
+struct Picture {
+    ImageId slot;
+    int minWidth;
+    int minHeight;
+    Image (*paint)();
 };
 
-Size leastSize(ImageId slot) {
-    switch (slot) {
-        case ImageId::Rank:
-            return {288, 32};
-        case ImageId::Font:
-        case ImageId::WhiteFont:
-            return {744, 8};
-        case ImageId::FontEx:
-            return {16, 8};
-        case ImageId::Blocks:
-            return {440, 104};
-        case ImageId::Logo:
-            return {64, 32};
-        case ImageId::Words:
-            return {256, 256};
-        case ImageId::Frame:
-            return {192, 176};
-        case ImageId::FontBig:
-            return {432, 16};
-        case ImageId::FontGray:
-            return {728, 8};
-        case ImageId::Font16:
-            return {1520, 16};
-        case ImageId::Multi:
-            return {128, 48};
-        case ImageId::Blank:
-        case ImageId::Title:
-        case ImageId::LogoBg:
-        case ImageId::ScoreBg:
-        case ImageId::Bg00:
-        case ImageId::Bg01:
-        case ImageId::Bg02:
-        case ImageId::Bg03:
-        case ImageId::Bg04:
-        case ImageId::Bg05:
-        case ImageId::Bg06:
-        case ImageId::Bg07:
-        case ImageId::Bg08:
-        case ImageId::Bg09:
-        case ImageId::Bg10:
-        case ImageId::Bg11:
-            break;
+const Picture kPictures[] = {
+    {ImageId::Rank, 288, 32, BadgePainter::ranks},
+    {ImageId::Blank, 320, 240, blank},
+    {ImageId::Font, 744, 8, FontPainter::font},
+    {ImageId::FontEx, 16, 8, FontPainter::fontEx},
+    {ImageId::Blocks, 440, 104, BlocksPainter::paint},
+    {ImageId::Logo, 64, 32, BadgePainter::logo},
+    {ImageId::Title, 320, 240, ScreenPainter::title},
+    {ImageId::Words, 256, 256, WordsPainter::paint},
+    {ImageId::Frame, 192, 176, FramePainter::paint},
+    {ImageId::FontBig, 432, 16, FontPainter::fontBig},
+    {ImageId::WhiteFont, 744, 8, FontPainter::whiteFont},
+    {ImageId::FontGray, 728, 8, FontPainter::grayFont},
+    {ImageId::LogoBg, 320, 240, ScreenPainter::optionBackground},
+    {ImageId::ScoreBg, 320, 240, ScreenPainter::rankingBackground},
+    {ImageId::Font16, 1520, 16, FontPainter::font16},
+    {ImageId::Multi, 128, 48, BadgePainter::multi},
+    {ImageId::Bg00, 320, 240, background<0>},
+    {ImageId::Bg01, 320, 240, background<1>},
+    {ImageId::Bg02, 320, 240, background<2>},
+    {ImageId::Bg03, 320, 240, background<3>},
+    {ImageId::Bg04, 320, 240, background<4>},
+    {ImageId::Bg05, 320, 240, background<5>},
+    {ImageId::Bg06, 320, 240, background<6>},
+    {ImageId::Bg07, 320, 240, background<7>},
+    {ImageId::Bg08, 320, 240, background<8>},
+    {ImageId::Bg09, 320, 240, background<9>},
+    {ImageId::Bg10, 320, 240, background<10>},
+    {ImageId::Bg11, 320, 240, background<11>},
+};
+
+const Picture& picture(ImageId slot) {
+    for (const Picture& p : kPictures) {
+        if (p.slot == slot) {
+            return p;
+        }
     }
-    return {320, 240};  // the whole screen
+    std::fprintf(stderr, "assetgen: no picture for image slot %d\n", img(slot));
+    std::abort();
 }
 
 }  // namespace
@@ -71,63 +80,14 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> kEntries = [] {
         std::vector<Entry> list;
         for (const ImageFile& file : kImageFiles) {
-            const Size size = leastSize(file.slot);
-            list.push_back({fileName(file.path), size.width, size.height});
+            const Picture& p = picture(file.slot);
+            list.push_back({fileName(file.path), p.minWidth, p.minHeight});
         }
         return list;
     }();
     return kEntries;
 }
 
-Image paint(ImageId slot) {
-    switch (slot) {
-        case ImageId::Rank:
-            return BadgePainter::ranks();
-        case ImageId::Blank:
-            return Image(320, 240, Palette::kBlank);
-        case ImageId::Font:
-            return FontPainter::font();
-        case ImageId::FontEx:
-            return FontPainter::fontEx();
-        case ImageId::Blocks:
-            return BlocksPainter::paint();
-        case ImageId::Logo:
-            return BadgePainter::logo();
-        case ImageId::Title:
-            return ScreenPainter::title();
-        case ImageId::Words:
-            return WordsPainter::paint();
-        case ImageId::Frame:
-            return FramePainter::paint();
-        case ImageId::FontBig:
-            return FontPainter::fontBig();
-        case ImageId::WhiteFont:
-            return FontPainter::whiteFont();
-        case ImageId::FontGray:
-            return FontPainter::grayFont();
-        case ImageId::LogoBg:
-            return ScreenPainter::optionBackground();
-        case ImageId::ScoreBg:
-            return ScreenPainter::rankingBackground();
-        case ImageId::Font16:
-            return FontPainter::font16();
-        case ImageId::Multi:
-            return BadgePainter::multi();
-        case ImageId::Bg00:
-        case ImageId::Bg01:
-        case ImageId::Bg02:
-        case ImageId::Bg03:
-        case ImageId::Bg04:
-        case ImageId::Bg05:
-        case ImageId::Bg06:
-        case ImageId::Bg07:
-        case ImageId::Bg08:
-        case ImageId::Bg09:
-        case ImageId::Bg10:
-        case ImageId::Bg11:
-            break;
-    }
-    return BackdropPainter::background(img(slot) - img(ImageId::Bg00));
-}
+Image paint(ImageId slot) { return picture(slot).paint(); }
 
 }  // namespace ImageSet
