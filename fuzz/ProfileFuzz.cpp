@@ -1,18 +1,23 @@
 // The settings file: any bytes as "setting.ini". Reading every key the game
-// reads must be safe; a write of one key must either refuse and leave the
-// file as it was, or give the new value while every other key reads as
-// before.
+// reads must be safe, and the game's own reading must give what the C
+// library's atoi gives for the text a read into a buffer holds; a write of
+// one key must either refuse and leave the file as it was, or give the new
+// value while every other key reads as before.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "FuzzFolder.h"
 #include "kit/Profile.h"
+#include "shell/Manifest.h"
+#include "shell/Settings.h"
 
 namespace {
 
-constexpr const char* kPath = "./setting.ini";
+constexpr const char* kPath = kSettingsFile;
 
 struct Key {
     const char* section;
@@ -39,6 +44,19 @@ std::string readAll(const char* path) {
     return text;
 }
 
+// The window keys as text of at most 9 characters, a joypad key as text of
+// at most 15 stored only when not empty: then as atoi reads it.
+void checkGameReading() {
+    const Settings settings = readSettings();
+    char window[10];
+    kit::profileString("Window", "Zoom", "", window, sizeof window, kPath);
+    fuzz::require(settings.zoom == std::atoi(window), "Zoom reads as atoi reads its text");
+    char pad[16];
+    const int n = kit::profileString("JoyPad1", "Player", "", pad, sizeof pad, kPath);
+    fuzz::require(settings.pads[0].player == (n != 0 ? std::optional<int>(std::atoi(pad)) : std::nullopt),
+                  "a joypad's player reads as atoi reads its text");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before[i] = text;
         kit::profileInt(kKeys[i].section, kKeys[i].key, 1, kPath);
     }
+    checkGameReading();
 
     if (!kit::writeProfileString("Window", "Zoom", "2", kPath)) {
         fuzz::require(readAll(kPath) == std::string(reinterpret_cast<const char*>(data), size),
