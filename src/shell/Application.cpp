@@ -59,15 +59,6 @@ void Application::switchScene() {
     currentMode->init(&sceneRequest, &graphics, images, &input);
 }
 
-const char* imageFilePath(int slot) {
-    for (const ImageFile& file : kImageFiles) {
-        if (static_cast<int>(file.slot) == slot) {
-            return file.path;
-        }
-    }
-    return nullptr;
-}
-
 void readWindowSettings() {
     const Settings settings = readSettings();
     windowFullScreen = settings.fullScreen != 0;

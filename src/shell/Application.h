@@ -39,10 +39,6 @@ private:
     SceneMaker makeScene_;
 };
 
-// The picture file loaded into a slot of the image table
-// ("./image/rank.bmp"), or null for a slot nothing is loaded into.
-const char* imageFilePath(int slot);
-
 // Reads "FullScreen" and "Zoom" of section "Window" into the two settings.
 void readWindowSettings();
 // The entry point's whole run: the window settings, the 250 ms wait, the

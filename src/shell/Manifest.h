@@ -34,6 +34,17 @@ inline constexpr ImageFile kImageFiles[] = {
 };
 static_assert(sizeof kImageFiles / sizeof kImageFiles[0] == 28, "28 images are loaded");
 
+// The picture file loaded into a slot of the image table
+// ("./image/rank.bmp"), or null for a slot nothing is loaded into.
+constexpr const char* imageFilePath(int slot) {
+    for (const ImageFile& file : kImageFiles) {
+        if (static_cast<int>(file.slot) == slot) {
+            return file.path;
+        }
+    }
+    return nullptr;
+}
+
 // ---- Sounds ----
 // The effects by SeId, loaded in this order. The grade rise's and the won
 // match's effect is the high-score tune's file, loaded a second time.

@@ -8,6 +8,7 @@
 
 #include "SceneRig.h"
 #include "shell/Application.h"
+#include "shell/Manifest.h"
 
 // How a cut is drawn: bits of RecordedCut::blends.
 enum class CutBlend : int { Opaque = 1, Alpha = 2, Additive = 4 };

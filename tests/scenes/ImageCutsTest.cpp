@@ -20,6 +20,7 @@
 #include "MultiRig.h"
 #include "SoloRig.h"
 #include "kit/BmpDecoder.h"
+#include "shell/Manifest.h"
 #include "scenes/Title.h"
 #include "support/Screenshot.h"
 
