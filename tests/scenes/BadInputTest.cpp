@@ -314,14 +314,7 @@ std::vector<ReaderCase> everyFileAndDamage() {
     return cases;
 }
 
-class DamagedFile : public testing::TestWithParam<ReaderCase> {
-protected:
-    void SetUp() override {
-        if (!test::gameFilesPresent()) {
-            GTEST_SKIP() << "the runtime folder has no game files";
-        }
-    }
-};
+class DamagedFile : public test::WithGameFiles<ReaderCase> {};
 
 // Reads the damaged file the way the game does and checks the one message,
 // the safe values, and that a later write loses nothing the file still held.
@@ -418,14 +411,7 @@ std::vector<int> tourEveryScene(Application& app, unsigned seed, int framesPerSc
     return ran;
 }
 
-class DamagedGame : public testing::TestWithParam<Damage> {
-protected:
-    void SetUp() override {
-        if (!test::gameFilesPresent()) {
-            GTEST_SKIP() << "the runtime folder has no game files";
-        }
-    }
-};
+class DamagedGame : public test::WithGameFiles<Damage> {};
 
 TEST_P(DamagedGame, EveryTextFileDamagedAtOnceAndTheGameGoesOn) {
     GameFolder folder;

@@ -166,14 +166,7 @@ int startTheGame(const HostileCase& c) {
     return faults == 0 ? 0 : 1;
 }
 
-class HostileFile : public testing::TestWithParam<HostileCase> {
-protected:
-    void SetUp() override {
-        if (!test::gameFilesPresent()) {
-            GTEST_SKIP() << "the runtime folder has no game files";
-        }
-    }
-};
+class HostileFile : public test::WithGameFiles<HostileCase> {};
 
 TEST_P(HostileFile, TheGameStartsNamesItOnceAndGoesOnWithSafeValues) {
     const HostileCase& c = GetParam();

@@ -13,6 +13,8 @@
 // the runtime folder to hold them (gameFilesPresent()).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +45,18 @@ private:
 // Whether the runtime folder holds the game's images (the asset generator
 // has run).
 bool gameFilesPresent();
+
+// A parameterised test over the game's own files: skipped while the runtime
+// folder has none.
+template <typename Param>
+class WithGameFiles : public testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        if (!gameFilesPresent()) {
+            GTEST_SKIP() << "the runtime folder has no game files";
+        }
+    }
+};
 
 // A BMP file's bytes: pixels are 0x00RRGGBB row by row from the top. bits:
 // 8 (paletted; at most 256 distinct colours), 24 or 32. topDown: rows stored

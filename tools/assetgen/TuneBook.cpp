@@ -126,25 +126,15 @@ Score stage(int k) {
         Wave wave;
         unsigned seed;
     };
+    // clang-format off
     const Stage kStages[5] = {
-        {140, 45, Scale::Minor, {0, 0, 5, 5, 2, 2, 6, 6}, {5, 3, 0, 4, 5, 3, 4, 4}, Wave::Pulse25, 71},
-        {148,
-         46,
-         Scale::HarmonicMinor,
-         {0, 3, 4, 0, 0, 3, 4, 4},
-         {5, 3, 4, 0, 5, 1, 4, 4},
-         Wave::Pulse25,
-         83},
-        {158, 47, Scale::Minor, {0, 6, 5, 4, 0, 6, 5, 4}, {3, 4, 5, 5, 3, 4, 4, 4}, Wave::Pulse12, 97},
-        {166, 48, Scale::Dorian, {0, 2, 6, 3, 0, 2, 6, 3}, {5, 6, 0, 0, 5, 6, 4, 4}, Wave::Pulse25, 101},
-        {176,
-         50,
-         Scale::HarmonicMinor,
-         {0, 5, 3, 4, 0, 5, 3, 4},
-         {5, 4, 3, 4, 5, 4, 0, 4},
-         Wave::Pulse12,
-         113},
+        {140, 45, Scale::Minor,         {0, 0, 5, 5, 2, 2, 6, 6}, {5, 3, 0, 4, 5, 3, 4, 4}, Wave::Pulse25, 71},
+        {148, 46, Scale::HarmonicMinor, {0, 3, 4, 0, 0, 3, 4, 4}, {5, 3, 4, 0, 5, 1, 4, 4}, Wave::Pulse25, 83},
+        {158, 47, Scale::Minor,         {0, 6, 5, 4, 0, 6, 5, 4}, {3, 4, 5, 5, 3, 4, 4, 4}, Wave::Pulse12, 97},
+        {166, 48, Scale::Dorian,        {0, 2, 6, 3, 0, 2, 6, 3}, {5, 6, 0, 0, 5, 6, 4, 4}, Wave::Pulse25, 101},
+        {176, 50, Scale::HarmonicMinor, {0, 5, 3, 4, 0, 5, 3, 4}, {5, 4, 3, 4, 5, 4, 0, 4}, Wave::Pulse12, 113},
     };
+    // clang-format on
     const Stage& st = kStages[k];
     TunePlan p{st.bpm,
                st.root,
