@@ -15,7 +15,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "board/BuiltinData.h"
 #include "board/GameData.h"
 #include "kit/Headless.h"
 #include "kit/Kit.h"
@@ -26,6 +25,7 @@
 #include "shell/Mode.h"
 #include "shell/Settings.h"
 #include "shell/Sound.h"
+#include "support/BuiltinTables.h"
 #include "support/HeadlessKit.h"
 
 namespace fs = std::filesystem;
@@ -203,50 +203,6 @@ private:
     test::HeadlessKit kit_;
 };
 
-bool sameSpeeds(const LevelSpeed (&a)[kSpeedRecords], const LevelSpeed (&b)[kSpeedRecords]) {
-    for (int k = 0; k < kSpeedRecords; ++k) {
-        if (a[k].lockDelay != b[k].lockDelay || a[k].clearDelay != b[k].clearDelay ||
-            a[k].spawnDelay != b[k].spawnDelay || a[k].fallDistance != b[k].fallDistance ||
-            a[k].fallInterval != b[k].fallInterval) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether the tables of the named data file are the built-in ones (the asset
-// generator writes the built-in tables, so a good file gives them too).
-bool tablesAreBuiltin(const GameData& data, const std::string& file) {
-    if (file == kRotationFile) {
-        for (int i = 0; i < kRotationCells; ++i) {
-            const RotationCell& a = data.rotation[i];
-            const RotationCell& b = kBuiltinRotation[i];
-            if (a.dx != b.dx || a.dy != b.dy || a.nextMinus != b.nextMinus || a.nextPlus != b.nextPlus) {
-                return false;
-            }
-        }
-        return true;
-    }
-    if (file == kPieceFile) {
-        for (int i = 0; i < kPieces; ++i) {
-            if (!std::equal(std::begin(data.pieces[i].cells), std::end(data.pieces[i].cells),
-                            kBuiltinPieceCells[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-    if (file == kGradeFile) {
-        return std::equal(std::begin(data.gradeScores), std::end(data.gradeScores), kBuiltinGradeScores);
-    }
-    for (int d = 0; d < kDifficulties; ++d) {
-        if (file == kSpeedFiles[d]) {
-            return sameSpeeds(data.speeds[d], kBuiltinSpeeds[d]);
-        }
-    }
-    return false;
-}
-
 void expectRankingsSound(const ScoreTable& table) {
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         for (int p = 0; p < kRankingPlaces; ++p) {
@@ -340,7 +296,7 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
 
     for (const TextFile& file : kTextFiles) {
         if (file.reader == Reader::GameData && (file.path != std::string(c.file.path) || expected == 1)) {
-            EXPECT_TRUE(tablesAreBuiltin(data, file.path)) << file.path;
+            EXPECT_TRUE(test::tablesAreBuiltin(data, file.path)) << file.path;
         }
     }
     expectRankingsSound(table);

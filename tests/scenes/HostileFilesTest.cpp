@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "board/BuiltinData.h"
 #include "board/GameData.h"
 #include "kit/Headless.h"
 #include "kit/Kit.h"
@@ -22,7 +21,9 @@
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"
 #include "shell/ImageId.h"
+#include "shell/Manifest.h"
 #include "shell/Sound.h"
+#include "support/BuiltinTables.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
 
@@ -105,17 +106,6 @@ void putInPlace(const HostileCase& c) {
     }
 }
 
-bool builtinRotation(const GameData& data) {
-    for (int i = 0; i < kRotationCells; ++i) {
-        const RotationCell& a = data.rotation[i];
-        const RotationCell& b = kBuiltinRotation[i];
-        if (a.dx != b.dx || a.dy != b.dy || a.nextMinus != b.nextMinus || a.nextPlus != b.nextPlus) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The game's start as the program makes it (settings, the kit with its lock
 // and log, the images, the sounds), a few frames, then the data files and
 // rankings as the play scenes read them. Prints what is wrong; 0 when all
@@ -152,7 +142,7 @@ int startTheGame(const HostileCase& c) {
     }
     kit::end();
     GameData data;
-    if (!builtinRotation(data)) {
+    if (!test::tablesAreBuiltin(data, kRotationFile)) {
         fault("the rotation table is not the built-in one");
     }
     ScoreTable table;
