@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "AssetWriter.h"
 #include "DataFiles.h"
 #include "FileIo.h"
+#include "shell/Manifest.h"
 
 namespace fs = std::filesystem;
 
@@ -21,32 +23,57 @@ fs::path scratch(const std::string& name) {
     return p;
 }
 
+// The files a run owns, as the manifest names them (relative to the game
+// folder): every image, effect, tune and game-data table. The player's files
+// (rankings, settings) aside, which the game itself rewrites.
+std::set<std::string> ownedFiles() {
+    std::set<std::string> files;
+    for (const ImageFile& image : kImageFiles) {
+        files.insert(inGameFolder(image.path));
+    }
+    for (const char* effect : kSeFiles) {
+        files.insert(inGameFolder(effect));
+    }
+    for (const BgmFile& tune : kBgmFiles) {
+        if (tune.path != nullptr) {
+            files.insert(inGameFolder(tune.path));
+        }
+    }
+    for (const char* data : {kRotationFile, kPieceFile, kGradeFile}) {
+        files.insert(inGameFolder(data));
+    }
+    for (const char* speeds : kSpeedFiles) {
+        files.insert(inGameFolder(speeds));
+    }
+    return files;
+}
+
 }  // namespace
 
-// The build's own run made LUMBARA_GAME_DIR; a second run must give the very
-// same bytes in every file it owns (player files aside, which the game itself
-// rewrites).
+// The build's own run made LUMBARA_GAME_DIR; a second run must write every
+// file the manifest names and nothing else (no temporary file left behind),
+// each with the very same bytes.
 TEST(GeneratorRun, TwoRunsGiveIdenticalFiles) {
     const fs::path dir = scratch("again");
     ASSERT_TRUE(AssetWriter(dir.string()).writeAll());
     const fs::path game(LUMBARA_GAME_DIR);
-    int compared = 0;
+    std::set<std::string> written;
     for (const char* folder : {"image", "se", "bgm", "Data"}) {
         for (const auto& entry : fs::directory_iterator(dir / folder)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find("score.dat") != std::string::npos) {
-                continue;
+            const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+            if (name.find("score.dat") == std::string::npos) {
+                written.insert(name);
             }
-            SCOPED_TRACE(std::string(folder) + "/" + name);
-            const auto a = FileIo::readBytes(entry.path().string());
-            const auto b = FileIo::readBytes((game / folder / name).string());
-            ASSERT_TRUE(a && b);
-            EXPECT_TRUE(*a == *b) << "differs from the build's run";
-            ++compared;
         }
     }
-    EXPECT_EQ(compared, 28 + 10 + 13 + 7);
-    EXPECT_FALSE(fs::exists(dir / "bgm" / "title.mp3.tmp.wav")) << "no temporary file left behind";
+    EXPECT_EQ(written, ownedFiles());
+    for (const std::string& name : written) {
+        SCOPED_TRACE(name);
+        const auto a = FileIo::readBytes((dir / name).string());
+        const auto b = FileIo::readBytes((game / name).string());
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(*a == *b) << "differs from the build's run";
+    }
     fs::remove_all(dir);
 }
 
