@@ -1,5 +1,6 @@
 // Paces presents to exact 1/rate s deadlines by sleeping until each one on
-// the monotonic clock (never spinning). Deadlines are counted from an
+// the Clock it is given (never spinning): the system's monotonic clock in the
+// program, simulated time in the tests. Deadlines are counted from an
 // origin, so rounding never drifts; after a stall longer than a frame the
 // origin moves to now instead of rushing frames to catch up.
 //
@@ -33,6 +34,8 @@ public:
     // The renderer did not take vsync: it stays off from now on.
     void vsyncRefused();
     bool vsync() const { return vsync_; }
+    // The frame rate the deadlines follow.
+    int rate() const { return rate_; }
 
     // Before every present: sleeps until the frame's deadline.
     void wait();

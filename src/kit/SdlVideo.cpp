@@ -54,21 +54,21 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     windowLoss_.begin();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        windowLoss_.end();
         error = std::string("cannot start video: ") + SDL_GetError();
+        release();
         return false;
     }
+    videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string driverName = driver != nullptr ? driver : "none";
     // Without a display SDL falls back to drivers that show nothing; the
     // game would then run unseen. They are used only when asked for.
     bool invisible = driverName == "offscreen" || driverName == "dummy";
     if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        windowLoss_.end();
         const char* display = SDL_getenv("DISPLAY");
         error = std::string("cannot start video: no display could be opened (DISPLAY ") +
                 (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
+        release();
         return false;
     }
     log.line("video driver: " + driverName);
@@ -92,8 +92,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
                                    width, height, flags));
     if (window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        windowLoss_.end();
+        release();
         return false;
     }
     windowLoss_.watch(window_.get());
@@ -119,11 +118,11 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     } else {
         log.line("display: refresh rate unknown");
     }
-    int rate = config.refreshRate > 0 ? config.refreshRate : 60;
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // Every present sleeps to its 1/60 s deadline; vsync is added only on a
-    // display that runs at the frame rate, and only on the hardware path.
+    // Every present sleeps to its deadline at the configured frame rate;
+    // vsync is added only on a display that runs at the frame rate, and only
+    // on the hardware path.
     bool software = config.softwareOnly();
     if (!software && !hasGraphicsDevice()) {
         log.line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
@@ -134,7 +133,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (software) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    pacer_.reset(rate, !software);
+    pacer_.reset(config.refreshRate, !software);
     pacer_.chooseVsyncFor(refresh);
     bool wantVsync = pacer_.vsync();
     Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -146,6 +145,9 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         log.line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        // The software renderer never waits for the vertical blank, here
+        // or after a later change of display.
+        pacer_.vsyncRefused();
     }
     if (renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -178,9 +180,9 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     }
 
     if (vsync) {
-        log.line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, rate));
+        log.line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, pacer_.rate()));
     } else {
-        log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", rate, refresh,
+        log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", pacer_.rate(), refresh,
                       software ? ", software renderer" : ""));
     }
     focused_ = true;
@@ -199,11 +201,13 @@ void SdlVideo::close(KitLog& log) {
 void SdlVideo::release() {
     texture_.reset();
     renderer_.reset();
-    if (window_) {
-        window_.reset();
+    window_.reset();
+    if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        windowLoss_.end();
+        videoStarted_ = false;
     }
+    // Only once SDL's video has ended: SDL restores its own handler then.
+    windowLoss_.end();
 }
 
 int SdlVideo::displayRefresh() const {
@@ -226,11 +230,11 @@ void SdlVideo::checkDisplay() {
     if (SDL_RenderSetVSync(renderer_.get(), pacer_.vsync() ? 1 : 0) != 0 && pacer_.vsync()) {
         pacer_.vsyncRefused();
     }
-    int rate = config_.refreshRate > 0 ? config_.refreshRate : 60;
     if (pacer_.vsync()) {
-        log_->line(text("pacing: display now at %d Hz; vsync and 1/%d s deadlines", refresh, rate));
+        log_->line(text("pacing: display now at %d Hz; vsync and 1/%d s deadlines", refresh, pacer_.rate()));
     } else {
-        log_->line(text("pacing: display now at %d Hz; sleeping to 1/%d s deadlines", refresh, rate));
+        log_->line(
+            text("pacing: display now at %d Hz; sleeping to 1/%d s deadlines", refresh, pacer_.rate()));
     }
 }
 

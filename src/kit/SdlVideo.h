@@ -47,6 +47,8 @@ public:
 private:
     // Makes a blocked processMessages return with quit (any thread).
     static void pushQuit();
+    // Closes whatever open() made, in reverse order: the texture, the
+    // renderer, the window, SDL's video, then the X error watch.
     void release();
     // Frames a second over the frame loop (from the second present on).
     double averageRate() const;
@@ -67,6 +69,8 @@ private:
     std::vector<std::uint32_t> reduced_;
     FramePacer pacer_;
     WindowLossWatch windowLoss_;
+    // Whether open() started SDL's video, which release() then ends.
+    bool videoStarted_ = false;
     bool focused_ = true;
     bool quit_ = false;
     long presents_ = 0;
