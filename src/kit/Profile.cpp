@@ -17,26 +17,6 @@ namespace {
 // it short.
 constexpr std::size_t kMaxFileBytes = 1u << 20;
 
-struct FileText {
-    bool unreadable = false;  // there, but it could not be read (or is no plain file)
-    bool tooLarge = false;
-    std::string why;
-    std::string text;
-};
-
-FileText readBounded(const char* path) {
-    FileText result;
-    FileRead read = readFileStart(path, kMaxFileBytes, &result.text);
-    result.unreadable = read.status != FileRead::Status::Missing && !read.ok();
-    result.tooLarge = read.cut;
-    if (!read.ok()) {
-        result.why = std::string(path) + (read.status == FileRead::Status::NotPlainFile
-                                              ? " is not a plain file"
-                                              : " cannot be read: " + read.why());
-    }
-    return result;
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string trim(const std::string& s) {
@@ -215,9 +195,11 @@ Profile::Profile(const char* path) {
     }
     // A file that cannot be read, or is no plain file, holds nothing; keys
     // before the first section belong to none.
+    std::string text;
+    readFileStart(path, kMaxFileBytes, &text);
     bool inSection = false;
     std::string section;
-    for (const Line& line : splitLines(readBounded(path).text, nullptr)) {
+    for (const Line& line : splitLines(text, nullptr)) {
         if (line.isSection) {
             inSection = true;
             section = line.name;
@@ -225,6 +207,17 @@ Profile::Profile(const char* path) {
             entries_.push_back(Entry{section, line.name, line.value});
         }
     }
+}
+
+std::string Profile::text(const char* section, const char* key, const char* def, int size) const {
+    if (size <= 0) {
+        return "";
+    }
+    const std::string* found = value(section, key);
+    std::string text = found != nullptr ? *found : def != nullptr ? def : "";
+    text.resize(std::min(text.size(), static_cast<std::size_t>(size - 1)));
+    // A value with a zero byte in it ends there, as a C string does.
+    return text.substr(0, text.find('\0'));
 }
 
 const std::string* Profile::value(const char* section, const char* key) const {
@@ -256,18 +249,10 @@ int profileString(const char* section, const char* key, const char* def, char* b
     if (buffer == nullptr || size <= 0) {
         return 0;
     }
-    const Profile file(path);
-    const std::string* found = file.value(section, key);
-    std::string value = found != nullptr ? *found : def != nullptr ? def : "";
-    std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
-    // A value with a zero byte in it ends there, as a C string does.
-    std::size_t zero = value.find('\0');
-    if (zero != std::string::npos && zero < n) {
-        n = zero;
-    }
-    std::memcpy(buffer, value.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int>(n);
+    const std::string text = Profile(path).text(section, key, def, size);
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
 }
 
 bool writeProfileString(const char* section, const char* key, const char* value, const char* path,
@@ -288,15 +273,20 @@ bool writeProfileStrings(const char* section, const ProfileEntry* entries, int c
     }
     // A file that cannot be read whole is never replaced: the lines a
     // write must keep would be lost.
-    FileText file = readBounded(path);
-    if (file.tooLarge || file.unreadable) {
+    std::string old;
+    FileRead read = readFileStart(path, kMaxFileBytes, &old);
+    bool unreadable = read.status != FileRead::Status::Missing && !read.ok();
+    if (read.cut || unreadable) {
         if (why != nullptr) {
-            *why = file.tooLarge ? std::string(path) + " is larger than a settings file can be" : file.why;
+            *why = std::string(path) + (read.cut ? " is larger than a settings file can be"
+                                        : read.status == FileRead::Status::NotPlainFile
+                                            ? " is not a plain file"
+                                            : " cannot be read: " + read.why());
         }
         return false;
     }
     std::string lineEnd;
-    std::vector<Line> lines = splitLines(file.text, &lineEnd);
+    std::vector<Line> lines = splitLines(old, &lineEnd);
     for (int i = 0; i < count; ++i) {
         setKey(lines, section, entries[i].key, entries[i].value);
     }

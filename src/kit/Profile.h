@@ -32,6 +32,10 @@ public:
     // The key's integer value: its leadingNumber held to int's range; def
     // when the key is missing or its value empty.
     int integer(const char* section, const char* key, int def) const;
+    // The key's value (def when missing; nullptr counts as "") as a read
+    // into a buffer of size characters holds it: cut to size - 1 characters,
+    // as far as a zero byte in it. Empty when size is not positive.
+    std::string text(const char* section, const char* key, const char* def, int size) const;
 
 private:
     struct Entry {
@@ -46,10 +50,9 @@ private:
 // stands now.
 int profileInt(const char* section, const char* key, int def, const char* path);
 
-// Copies the key's value (or def when missing; nullptr counts as "") into
-// buffer, cut to size - 1 characters and zero-terminated, as far as a zero
-// byte in it; returns the number of characters copied. Reads the file as it
-// stands now.
+// Copies the key's value as Profile::text reads it into buffer,
+// zero-terminated; returns the number of characters copied. Reads the file
+// as it stands now.
 int profileString(const char* section, const char* key, const char* def, char* buffer, int size,
                   const char* path);
 

@@ -7,25 +7,16 @@
 
 namespace {
 
-// The first `length` characters of the value, as far as a zero byte: what a
-// read into a buffer of length + 1 characters holds.
-std::string cut(const std::string* value, std::size_t length) {
-    if (value == nullptr) {
-        return "";
-    }
-    std::string text = value->substr(0, length);
-    return text.substr(0, text.find('\0'));
-}
-
 // The text as atoi reads it: the C library's atoi converts strtol's number
 // to int, keeping its low 32 bits.
 int atoiValue(const std::string& text) {
     return static_cast<int>(static_cast<std::uint32_t>(kit::leadingNumber(text)));
 }
 
-// A joypad key: stored only when it is there and not empty.
+// A joypad key, read into a buffer of 16 characters: stored only when it is
+// there and not empty.
 std::optional<int> padValue(const kit::Profile& file, const char* section, const char* key) {
-    std::string text = cut(file.value(section, key), 15);
+    std::string text = file.text(section, key, "", 16);
     if (text.empty()) {
         return std::nullopt;
     }
@@ -37,12 +28,11 @@ std::optional<int> padValue(const kit::Profile& file, const char* section, const
 Settings readSettings() {
     const kit::Profile file(kSettingsFile);
     Settings settings;
-    const std::string* fullScreen = file.value("Window", "FullScreen");
-    const std::string* zoom = file.value("Window", "Zoom");
-    settings.fullScreen = atoiValue(cut(fullScreen, 9));
-    settings.zoom = atoiValue(cut(zoom, 9));
-    settings.fullScreenDigit = atoiValue(cut(fullScreen, 1));
-    settings.zoomDigit = atoiValue(cut(zoom, 1));
+    // Read into buffers of 10 characters at start, of 2 on the option screen.
+    settings.fullScreen = atoiValue(file.text("Window", "FullScreen", "", 10));
+    settings.zoom = atoiValue(file.text("Window", "Zoom", "", 10));
+    settings.fullScreenDigit = atoiValue(file.text("Window", "FullScreen", "", 2));
+    settings.zoomDigit = atoiValue(file.text("Window", "Zoom", "", 2));
     settings.vram = file.integer("Window", "Vram", settings.vram);
     settings.colorBit = file.integer("Window", "ColorBit", settings.colorBit);
     settings.log = file.integer("Main", "Log", settings.log);
