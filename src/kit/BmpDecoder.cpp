@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/FileBytes.h"
+#include "kit/Kit.h"
 
 namespace kit {
 

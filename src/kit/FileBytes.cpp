@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "kit/Kit.h"
+
 namespace kit {
 
 namespace {

@@ -1,11 +1,9 @@
-// Reading whole files into memory inside the kit (images, sounds); the
-// bounded read of the game's own files is in Kit.h. Both read plain files
+// Reading whole files into memory inside the kit (sounds); the bounded read
+// of the game's own files and of images is in Kit.h. Both read plain files
 // only.
 #pragma once
 
 #include <vector>
-
-#include "kit/Kit.h"
 
 namespace kit {
 

@@ -105,16 +105,14 @@ int start() {
     }
     k.started = true;
     platform.input.begin();
-    k.sound = &platform.sound;
-    k.sound->begin(k.log);
+    k.sound().begin(k.log);
     return 0;
 }
 
 void end() {
     Kit& k = kit();
     if (k.started) {
-        k.sound->end();
-        k.sound = &k.silence;
+        k.sound().end();
         // The joypads may have been probed under the other backend before
         // the start (the backend can change until then): both let go.
         k.sdl.input.end();

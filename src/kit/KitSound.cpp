@@ -8,17 +8,17 @@ namespace kit {
 
 using detail::kit;
 
-int loadSound(const char* path, int buffers) { return kit().sound->load(path, buffers); }
+int loadSound(const char* path, int buffers) { return kit().sound().load(path, buffers); }
 
-void setStreamingLoads(bool streaming) { kit().sound->setStreaming(streaming); }
+void setStreamingLoads(bool streaming) { kit().sound().setStreaming(streaming); }
 
-void setSoundVolume(int volume, int handle) { kit().sound->setVolume(volume, handle); }
+void setSoundVolume(int volume, int handle) { kit().sound().setVolume(volume, handle); }
 
-void playSound(int handle, PlayType type) { kit().sound->play(handle, type); }
+void playSound(int handle, PlayType type) { kit().sound().play(handle, type); }
 
-void stopSound(int handle) { kit().sound->stop(handle); }
+void stopSound(int handle) { kit().sound().stop(handle); }
 
-bool isSoundPlaying(int handle) { return kit().sound->isPlaying(handle); }
+bool isSoundPlaying(int handle) { return kit().sound().isPlaying(handle); }
 
 namespace headless {
 

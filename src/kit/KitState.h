@@ -75,7 +75,7 @@ struct KitState {
     // The selected backend's sound while the kit runs; silence before the
     // start and after the end.
     NoSound silence;
-    SoundBackend* sound = &silence;
+    SoundBackend& sound() { return started ? platform->sound : silence; }
 };
 
 // Constructed before main and destroyed after it: every drawing call reaches

@@ -2,8 +2,8 @@
 // from and written to one file per difficulty under "./Data".
 #pragma once
 
-#include "board/GameData.h"
 #include "scenes/ScoreEntry.h"
+#include "shell/Manifest.h"
 
 constexpr int kRankingPlaces = 10;
 
