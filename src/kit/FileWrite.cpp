@@ -104,11 +104,11 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
     return true;
 }
 
-bool folderWritable(const char* folder, std::string* why) {
+bool folderWritable(const char* folder, std::string* why, const char* shownAs) {
     // Effective ids, as the writes themselves will use; a read-only mount
     // answers EROFS.
     if (::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
-        return fail(why, folder, errno);
+        return fail(why, shownAs != nullptr ? shownAs : folder, errno);
     }
     return true;
 }

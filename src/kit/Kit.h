@@ -183,7 +183,8 @@ FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why = nullptr);
 
 // Whether this process may create and replace files in the folder; when
-// not, why says what stands in the way.
-bool folderWritable(const char* folder, std::string* why = nullptr);
+// not, why says what stands in the way, naming the folder as shownAs (the
+// folder itself when nullptr).
+bool folderWritable(const char* folder, std::string* why = nullptr, const char* shownAs = nullptr);
 
 }  // namespace kit

@@ -6,20 +6,15 @@
 #include "kit/Kit.h"
 
 void reportUnsavableFolders() {
+    // The working folder by its full name: "." tells the player nothing.
+    std::error_code error;
+    std::string here = std::filesystem::current_path(error).string();
     std::string settingsWhy;
     std::string rankingsWhy;
-    bool settings = kit::folderWritable(".", &settingsWhy);
+    bool settings = kit::folderWritable(".", &settingsWhy, error ? nullptr : here.c_str());
     bool rankings = kit::folderWritable("./Data", &rankingsWhy);
     if (settings && rankings) {
         return;
-    }
-    if (!settings) {
-        // The working folder by its full name: "." tells the player nothing.
-        std::error_code error;
-        std::string here = std::filesystem::current_path(error).string();
-        if (!error) {
-            settingsWhy = here + settingsWhy.substr(1);
-        }
     }
     std::string what = !settings && !rankings ? "rankings and settings" : settings ? "rankings" : "settings";
     std::string text = what + " cannot be saved in this folder (" + (settings ? rankingsWhy : settingsWhy) +
