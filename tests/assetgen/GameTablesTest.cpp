@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataFiles.h"
+#include "GameFolder.h"
 #include "board/BuiltinData.h"
 #include "shell/Manifest.h"
 
@@ -22,9 +23,6 @@ std::vector<int> readInts(const std::string& path) {
     }
     return v;
 }
-
-// A file of the manifest in the runtime folder.
-std::string gameFile(const char* path) { return std::string(LUMBARA_GAME_DIR) + "/" + inGameFolder(path); }
 
 }  // namespace
 

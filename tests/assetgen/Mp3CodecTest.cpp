@@ -54,9 +54,12 @@ TEST(Mp3Codec, ADecodedStreamHoldsTheSamplesThatWentInInPlace) {
     ASSERT_TRUE(decoded.has_value());
     ASSERT_EQ(decoded->size(), input.size()) << "the encoder's delay and padding are taken off";
     int best = 0;
+    double bestMatch = correlation(input, *decoded, best);
     for (int lag = -1200; lag <= 1200; ++lag) {
-        if (correlation(input, *decoded, lag) > correlation(input, *decoded, best)) {
+        const double match = correlation(input, *decoded, lag);
+        if (match > bestMatch) {
             best = lag;
+            bestMatch = match;
         }
     }
     EXPECT_EQ(best, 0);

@@ -23,7 +23,7 @@
 
 namespace {
 
-class SoundFigures : public ::testing::Test {
+class SoundPackFigures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sounds_ = new std::vector<LoadedSound>(SoundReport::load(LUMBARA_GAME_DIR));
@@ -47,8 +47,8 @@ protected:
     static PackReport* report_;
 };
 
-std::vector<LoadedSound>* SoundFigures::sounds_ = nullptr;
-PackReport* SoundFigures::report_ = nullptr;
+std::vector<LoadedSound>* SoundPackFigures::sounds_ = nullptr;
+PackReport* SoundPackFigures::report_ = nullptr;
 
 TEST(SoundMeter, ReadsKnownSignals) {
     // A full-scale 997 Hz sine reads -3.01 LUFS under BS.1770.
@@ -71,17 +71,17 @@ TEST(SoundMeter, ReadsKnownSignals) {
         mix[i] = static_cast<float>(0.1 + 0.5 * std::sin(2 * M_PI * 1000.0 * i / 44100.0) +
                                     0.5 * std::sin(2 * M_PI * 9000.0 * i / 44100.0));
     }
-    const ::SoundFigures f = SoundMeter::measure(mix, 44100);
+    const SoundFigures f = SoundMeter::measure(mix, 44100);
     EXPECT_NEAR(f.dc, 0.1, 1e-4);
     EXPECT_NEAR(f.shareAbove6k, 0.5 * 0.25 / (0.25 + 0.01), 0.02);
 }
 
-TEST_F(SoundFigures, EveryFileIsInsideItsBands) {
+TEST_F(SoundPackFigures, EveryFileIsInsideItsBands) {
     for (const FileReport& f : report_->files) {
         const PackSound& e = f.sound->entry;
         SCOPED_TRACE(e.path);
         ASSERT_TRUE(f.sound->ok) << "cannot decode";
-        const ::SoundFigures& g = f.figures;
+        const SoundFigures& g = f.figures;
         EXPECT_LT(std::fabs(g.dc), 0.002) << "DC";
         EXPECT_LT(g.shareAbove6k, 0.12) << "too much above 6 kHz";
         if (e.tune && e.looped) {
@@ -98,7 +98,7 @@ TEST_F(SoundFigures, EveryFileIsInsideItsBands) {
 
 // The sounds of play stand 3 dB over the in-game music's loud moments, the
 // rewards over the sounds of play, the menu sounds under every reward.
-TEST_F(SoundFigures, EffectsKeepTheirOrder) {
+TEST_F(SoundPackFigures, EffectsKeepTheirOrder) {
     double musicLoud = -99, playLeast = 0, playMost = -99, rewardLeast = 0, menuMost = -99;
     for (const FileReport& f : report_->files) {
         const double loudest = f.figures.loudest100ms;
@@ -128,7 +128,7 @@ TEST_F(SoundFigures, EffectsKeepTheirOrder) {
 // One effect at any moment over any tune stays within full scale. Two at
 // once over an in-game tune pass it in at most 5 % of all the random
 // placements, and never by more than 2 dB.
-TEST_F(SoundFigures, EffectsOverMusicKeepTheirHeadroom) {
+TEST_F(SoundPackFigures, EffectsOverMusicKeepTheirHeadroom) {
     for (const FileReport& f : report_->files) {
         if (f.sound->entry.effect != EffectRank::None) {
             EXPECT_LE(f.worstSingle, 1.0) << f.sound->entry.path;
@@ -158,7 +158,7 @@ TEST(MixCheck, SumsAsTheMixerDoes) {
 
 // Each later stage of solo play is faster, never in a lower key, never
 // quieter, and has a rhythm of its own.
-TEST_F(SoundFigures, LaterStagesEscalate) {
+TEST_F(SoundPackFigures, LaterStagesEscalate) {
     const BgmId kStages[] = {BgmId::SoloOver200, BgmId::SoloOver400, BgmId::SoloOver600, BgmId::SoloOver800,
                              BgmId::SoloOver900};
     std::map<BgmId, Score> scores;

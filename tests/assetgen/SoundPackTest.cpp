@@ -11,6 +11,7 @@
 
 #include "EffectBook.h"
 #include "FileIo.h"
+#include "GameFolder.h"
 #include "Mastering.h"
 #include "Mp3Probe.h"
 #include "Sequencer.h"
@@ -19,9 +20,6 @@
 #include "shell/Manifest.h"
 
 namespace {
-
-// A file of the manifest in the runtime folder.
-std::string gameFile(const char* path) { return std::string(LUMBARA_GAME_DIR) + "/" + inGameFolder(path); }
 
 // The row of a table of expectations for the sound of this number, or null.
 template <class Row, std::size_t n>

@@ -198,6 +198,9 @@ int bassRoot(const Key& key, int chord) {
     return r;
 }
 
+// How many written grooves there are (below, in order of drive).
+constexpr int kGrooves = 5;
+
 // The written grooves: drums (kick, snare, hats), the bass rhythm ('r' the
 // chord's root, 'f' its fifth, 'o' the octave, '-' held, '.' rest) and the
 // arpeggio's rhythm ('x' a note). Each stage changes the pattern itself, not
@@ -211,14 +214,14 @@ struct Groove {
 };
 
 const Groove& groove(int g) {
-    static const Groove kGroove[Composer::kGrooves] = {
+    static const Groove kGroove[kGrooves] = {
         {"k.....k...k.....", "....S.......S...", "h.h.h.h.h.h.h.h.", "r-.r-.r-.r-.o-f-", "x.x.x.x.x.x.x.x."},
         {"k..k..k...k..k..", "....S.......S..S", "HhhhHhhhHhhhHhhh", "r.rr.rr.f.ff.oo.", "x..x..x.x..x..x."},
         {"k...k...k...k...", "....P.......P...", "..o...o...o...o.", "..o-..o-..o-..f-", ".xx..xx..xx..xx."},
         {"k.k.......k.k...", "....S..s.s..S..s", "hhHhhhHhhhHhhhHh", "rror.rorrfo.rrof", "xx.x.xx.xx.x.xx."},
         {"k.kk..k.k.kk..k.", "....S.......S.SS", "hhhhhhohhhhhhhoh", "rrrorrrorrrfrrro", "xxxxxxxxxxxxxxxx"},
     };
-    return kGroove[std::clamp(g, 0, Composer::kGrooves - 1)];
+    return kGroove[std::clamp(g, 0, kGrooves - 1)];
 }
 
 void grooveForBar(Score& score, int bassIns, const Key& key, int bar, int chord, int g, bool fill) {

@@ -36,13 +36,6 @@ struct TunePlan {
 
 namespace Composer {
 
-// The written grooves, in order of drive.
-constexpr int kGrooves = 5;
-
-}  // namespace Composer
-
-namespace Composer {
-
 Score compose(const TunePlan& plan);
 
 }  // namespace Composer

@@ -2,16 +2,10 @@
 // (shell/Manifest.h) names their files and the order the game loads them in.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "Image.h"
 #include "shell/ImageId.h"
-
-struct NamedImage {
-    std::string file;  // under "image/"
-    Image image;
-};
 
 namespace ImageSet {
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -138,24 +140,24 @@ static_assert(sizeof kSheet / sizeof kSheet[0] == kBands * 8, "eight rows in eve
 namespace LargeGlyphs {
 
 Glyph glyph(int code) {
-    Glyph g(kCellColumns, 16);
     if (code < kFirst || code > kLast) {
-        return g;
+        return Glyph(kCellColumns, 16);
     }
     const int index = code - kFirst;
     const int band = index / kPerBand;
     const std::size_t at = static_cast<std::size_t>(index % kPerBand) * kPitch;
+    // The glyph's own columns of each half-height row; a row too short to
+    // reach them stays blank.
+    std::vector<std::string> cells(8, std::string(kCellColumns, '.'));
+    std::vector<const char*> rows;
     for (int r = 0; r < 8; ++r) {
         const char* row = kSheet[band * 8 + r];
-        if (std::strlen(row) < at + kCellColumns) {
-            continue;
+        if (std::strlen(row) >= at + kCellColumns) {
+            cells[static_cast<std::size_t>(r)].assign(row + at, kCellColumns);
         }
-        for (int x = 0; x < kCellColumns; ++x) {
-            g.put(x, 2 * r, row[at + static_cast<std::size_t>(x)] == '#');
-            g.put(x, 2 * r + 1, row[at + static_cast<std::size_t>(x)] == '#');
-        }
+        rows.push_back(cells[static_cast<std::size_t>(r)].c_str());
     }
-    return g;
+    return Glyph::fromRows(rows).stretched(1, 2);
 }
 
 }  // namespace LargeGlyphs

@@ -8,6 +8,11 @@
 
 namespace Mastering {
 
+double loudness(const std::vector<float>& x, Level::Measure measure) {
+    return measure == Level::Measure::Integrated ? SoundMeter::integratedLufs(x, kSampleRate)
+                                                 : SoundMeter::loudest100ms(x, kSampleRate);
+}
+
 namespace {
 
 // The limiter's look-ahead, and its release time constants: slow for music,
@@ -20,6 +25,8 @@ constexpr double kEffectRelease = 0.008;
 // and of its start after its end, so that every filter starts in the state
 // the loop's end leaves it in (many times the filters' time constants).
 constexpr std::size_t kWrapMargin = kSampleRate / 2;
+// How many times the limiter runs, levelled again after each run but the last.
+constexpr int kPasses = 6;
 
 std::vector<double> padded(const std::vector<float>& x, bool looped) {
     const std::size_t n = x.size();
@@ -50,9 +57,9 @@ void removeDc(std::vector<double>& x) {
 // larger than its own need, so no sample passes the ceiling.
 class Limiter {
 public:
-    // `out` gets x * gain, limited, from sample `from` on, `count` samples.
     explicit Limiter(double releaseSeconds) : rise_(1.0 - std::exp(-1.0 / (releaseSeconds * kSampleRate))) {}
 
+    // `out` gets x * gain, limited, from sample `from` on, `count` samples.
     void run(const std::vector<double>& x, double gain, double ceiling, std::size_t from, std::size_t count,
              std::vector<float>& out) {
         const std::size_t n = x.size();
@@ -101,11 +108,6 @@ private:
     std::deque<std::pair<std::size_t, double>> window_;
 };
 
-double loudness(const std::vector<float>& x, Level::Measure measure) {
-    return measure == Level::Measure::Integrated ? SoundMeter::integratedLufs(x, kSampleRate)
-                                                 : SoundMeter::loudest100ms(x, kSampleRate);
-}
-
 // A once-through sound ends 50 ms after it falls under -60 dBFS, faded out.
 void trimTail(std::vector<float>& x) {
     std::size_t last = 0;
@@ -122,8 +124,7 @@ void trimTail(std::vector<float>& x) {
     }
 }
 
-}  // namespace
-
+// The levelled, limited and trimmed samples, before they are rounded.
 std::vector<float> process(const Pcm& pcm, const Level& level) {
     const bool looped = pcm.wrap;
     const std::size_t n = pcm.size();
@@ -139,9 +140,13 @@ std::vector<float> process(const Pcm& pcm, const Level& level) {
     }
     // Limiting takes a little loudness off: level again, a few times over.
     Limiter limiter(level.measure == Level::Measure::Integrated ? kMusicRelease : kEffectRelease);
-    for (int pass = 0; pass < 6; ++pass) {
+    double peak = 0.0;
+    for (int pass = 0;; ++pass) {
         limiter.run(source, gain, ceiling, from, n, out);
-        const double peak = SoundMeter::truePeak(out);
+        peak = SoundMeter::truePeak(out);
+        if (pass == kPasses - 1) {
+            break;
+        }
         if (peak > level.ceiling) {
             ceiling *= level.ceiling / peak;
         }
@@ -151,7 +156,6 @@ std::vector<float> process(const Pcm& pcm, const Level& level) {
         }
     }
     // Between samples the last pass may still pass the ceiling a little.
-    const double peak = SoundMeter::truePeak(out);
     if (peak > level.ceiling) {
         for (float& v : out) {
             v *= static_cast<float>(level.ceiling / peak);
@@ -173,6 +177,8 @@ std::vector<float> process(const Pcm& pcm, const Level& level) {
     }
     return out;
 }
+
+}  // namespace
 
 std::vector<std::int16_t> finish(const Pcm& pcm, const Level& level) {
     const std::vector<float> x = process(pcm, level);

@@ -19,7 +19,8 @@ struct Level {
 
 namespace Mastering {
 
-std::vector<float> process(const Pcm& pcm, const Level& level);
+// The loudness of `x` at kSampleRate, by the measure a level is set by.
+double loudness(const std::vector<float>& x, Level::Measure measure);
 std::vector<std::int16_t> finish(const Pcm& pcm, const Level& level);
 
 }  // namespace Mastering

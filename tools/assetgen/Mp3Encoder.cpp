@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "FileIo.h"
 #include "Mp3Decoder.h"
+#include "Parallel.h"
 #include "SoundMeter.h"
 #include "Synth.h"
 
@@ -40,30 +40,35 @@ constexpr std::size_t kEncoderSlack = 7200;
 bool encodeOne(const Mp3Job& job) {
     const Pcm pcm = job.render();
     Level aim = job.level;
+    std::vector<unsigned char> bytes;
     for (int round = 0;; ++round) {
-        const auto bytes = encode(Mastering::finish(pcm, aim));
-        if (!bytes || !FileIo::writeBytes(job.path, *bytes)) {
+        auto encoded = encode(Mastering::finish(pcm, aim));
+        if (!encoded) {
             std::fprintf(stderr, "assetgen: cannot encode %s\n", job.path.c_str());
             return false;
         }
-        const auto decoded = Mp3Decoder::decode(*bytes);
+        bytes = std::move(*encoded);
+        const auto decoded = Mp3Decoder::decode(bytes);
         if (!decoded) {
             std::fprintf(stderr, "assetgen: cannot decode %s\n", job.path.c_str());
             return false;
         }
         const std::vector<float> heard = SoundMeter::fromPcm16(*decoded);
-        const double lufs = job.level.measure == Level::Measure::Integrated
-                                ? SoundMeter::integratedLufs(heard, kSampleRate)
-                                : SoundMeter::loudest100ms(heard, kSampleRate);
+        const double lufs = Mastering::loudness(heard, job.level.measure);
         const double peak = SoundMeter::truePeak(heard);
         if (round == 3 || (std::fabs(lufs - job.level.lufs) < 0.1 && peak <= job.level.ceiling)) {
-            return true;
+            break;
         }
         aim.lufs += job.level.lufs - lufs;
         if (peak > job.level.ceiling) {
             aim.ceiling *= job.level.ceiling / peak;
         }
     }
+    if (!FileIo::writeBytes(job.path, bytes)) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", job.path.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -113,21 +118,12 @@ std::optional<std::vector<unsigned char>> encode(const std::vector<std::int16_t>
 }
 
 bool encodeAll(const std::vector<Mp3Job>& jobs, int workers) {
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> ok{true};
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&]() {
-            for (std::size_t i = next++; i < jobs.size(); i = next++) {
-                if (!encodeOne(jobs[i])) {
-                    ok = false;
-                }
-            }
-        });
-    }
-    for (std::thread& t : threads) {
-        t.join();
-    }
+    Parallel::forEach(jobs.size(), workers, [&](std::size_t i) {
+        if (!encodeOne(jobs[i])) {
+            ok = false;
+        }
+    });
     return ok;
 }
 

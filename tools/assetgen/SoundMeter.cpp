@@ -43,6 +43,16 @@ double lufs(double meanSquare) {
     return meanSquare > 1e-12 ? -0.691 + 10.0 * std::log10(meanSquare) : kSilentLufs;
 }
 
+// The K-weighted signal (the shelf and high-pass pre-filters of BS.1770).
+std::vector<double> kWeighted(const std::vector<float>& x, int rate) {
+    Biquad a = shelf(rate), b = highPass(rate);
+    std::vector<double> y(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        y[i] = b.run(a.run(x[i]));
+    }
+    return y;
+}
+
 // Running sums of the squared K-weighted signal: the energy of any stretch in O(1).
 std::vector<double> energySums(const std::vector<float>& x, int rate) {
     const std::vector<double> k = kWeighted(x, rate);
@@ -64,6 +74,38 @@ std::vector<double> windowMeans(const std::vector<double>& sums, std::size_t len
         means[w] = (sums[std::min(at + length, n)] - sums[at]) / static_cast<double>(length);
     }
     return means;
+}
+
+// The gated integrated loudness, from the running energy sums.
+double gatedLufs(const std::vector<double>& sums, int rate) {
+    const std::vector<double> blocks =
+        windowMeans(sums, static_cast<std::size_t>(rate * 0.4), static_cast<std::size_t>(rate * 0.1));
+    auto gatedMean = [&](double gate) {
+        double total = 0;
+        int count = 0;
+        for (double m : blocks) {
+            if (lufs(m) > gate) {
+                total += m;
+                ++count;
+            }
+        }
+        return count > 0 ? total / count : 0.0;
+    };
+    const double ungated = gatedMean(-70.0);
+    return ungated > 0 ? lufs(gatedMean(lufs(ungated) - 10.0)) : kSilentLufs;
+}
+
+// Loudness of each window of `seconds`, stepped every 10 ms, from the running
+// energy sums; windows of silence are left out.
+std::vector<double> windowLufs(const std::vector<double>& sums, int rate, double seconds) {
+    std::vector<double> out;
+    for (double m :
+         windowMeans(sums, static_cast<std::size_t>(rate * seconds), static_cast<std::size_t>(rate / 100))) {
+        if (lufs(m) > -70.0) {
+            out.push_back(lufs(m));
+        }
+    }
+    return out;
 }
 
 void fft(std::vector<std::complex<double>>& a) {
@@ -102,48 +144,10 @@ std::vector<float> fromPcm16(const std::vector<std::int16_t>& samples) {
     return x;
 }
 
-std::vector<double> kWeighted(const std::vector<float>& x, int rate) {
-    Biquad a = shelf(rate), b = highPass(rate);
-    std::vector<double> y(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        y[i] = b.run(a.run(x[i]));
-    }
-    return y;
-}
-
-double integratedLufs(const std::vector<float>& x, int rate) {
-    const std::vector<double> sums = energySums(x, rate);
-    const std::vector<double> blocks =
-        windowMeans(sums, static_cast<std::size_t>(rate * 0.4), static_cast<std::size_t>(rate * 0.1));
-    auto gatedMean = [&](double gate) {
-        double total = 0;
-        int count = 0;
-        for (double m : blocks) {
-            if (lufs(m) > gate) {
-                total += m;
-                ++count;
-            }
-        }
-        return count > 0 ? total / count : 0.0;
-    };
-    const double ungated = gatedMean(-70.0);
-    return ungated > 0 ? lufs(gatedMean(lufs(ungated) - 10.0)) : kSilentLufs;
-}
-
-std::vector<double> windowLufs(const std::vector<float>& x, int rate, double seconds) {
-    const std::vector<double> sums = energySums(x, rate);
-    std::vector<double> out;
-    for (double m :
-         windowMeans(sums, static_cast<std::size_t>(rate * seconds), static_cast<std::size_t>(rate / 100))) {
-        if (lufs(m) > -70.0) {
-            out.push_back(lufs(m));
-        }
-    }
-    return out;
-}
+double integratedLufs(const std::vector<float>& x, int rate) { return gatedLufs(energySums(x, rate), rate); }
 
 double loudest100ms(const std::vector<float>& x, int rate) {
-    const std::vector<double> w = windowLufs(x, rate, 0.1);
+    const std::vector<double> w = windowLufs(energySums(x, rate), rate, 0.1);
     return w.empty() ? kSilentLufs : *std::max_element(w.begin(), w.end());
 }
 
@@ -207,8 +211,9 @@ std::vector<double> magnitudes(const std::vector<double>& block) {
 
 SoundFigures measure(const std::vector<float>& x, int rate) {
     SoundFigures f;
-    f.integratedLufs = integratedLufs(x, rate);
-    std::vector<double> windows = windowLufs(x, rate, 0.1);
+    const std::vector<double> sums = energySums(x, rate);
+    f.integratedLufs = gatedLufs(sums, rate);
+    std::vector<double> windows = windowLufs(sums, rate, 0.1);
     if (!windows.empty()) {
         std::sort(windows.begin(), windows.end());
         f.loudest100ms = windows.back();

@@ -24,12 +24,7 @@ namespace SoundMeter {
 constexpr double kSilentLufs = -99.0;
 
 std::vector<float> fromPcm16(const std::vector<std::int16_t>& samples);
-// The K-weighted signal (the shelf and high-pass pre-filters of BS.1770).
-std::vector<double> kWeighted(const std::vector<float>& x, int rate);
 double integratedLufs(const std::vector<float>& x, int rate);
-// Loudness of each window of `seconds`, stepped every 10 ms; windows of
-// silence are left out.
-std::vector<double> windowLufs(const std::vector<float>& x, int rate, double seconds);
 double loudest100ms(const std::vector<float>& x, int rate);
 // The largest magnitude between samples, from 4x oversampling.
 double truePeak(const std::vector<float>& x);

@@ -1,34 +1,20 @@
 #include "SoundReport.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <functional>
-#include <thread>
 
 #include "FileIo.h"
 #include "Mp3Decoder.h"
+#include "Parallel.h"
+#include "Synth.h"
 #include "WavFile.h"
 
 namespace SoundReport {
 
 namespace {
 
-// Runs work(0..count-1) on a few threads.
-void parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> threads;
-    for (int w = 0; w < 4; ++w) {
-        threads.emplace_back([&]() {
-            for (std::size_t i = next++; i < count; i = next++) {
-                work(i);
-            }
-        });
-    }
-    for (std::thread& t : threads) {
-        t.join();
-    }
-}
+// The threads the decoding and the measures run on.
+constexpr int kWorkers = 4;
 
 bool decodeWav(const std::string& path, Pcm16* out) {
     const auto bytes = FileIo::readBytes(path);
@@ -51,7 +37,7 @@ bool decodeMp3(const std::string& path, Pcm16* out) {
     return samples.has_value();
 }
 
-double decibels(double ratio) { return ratio > 0 ? 20.0 * std::log10(ratio) : -99.0; }
+double decibels(double ratio) { return ratio > 0 ? 20.0 * std::log10(ratio) : SoundMeter::kSilentLufs; }
 
 }  // namespace
 
@@ -60,12 +46,10 @@ std::vector<LoadedSound> load(const std::string& gameDir) {
     for (const PackSound& entry : SoundCatalogue::all()) {
         sounds.push_back({entry, {}, false});
     }
-    parallel(sounds.size(), [&](std::size_t i) {
+    Parallel::forEach(sounds.size(), kWorkers, [&](std::size_t i) {
         LoadedSound& s = sounds[i];
         const std::string path = gameDir + "/" + s.entry.path;
-        s.ok = s.entry.path.size() > 4 && s.entry.path.compare(s.entry.path.size() - 4, 4, ".mp3") == 0
-                   ? decodeMp3(path, &s.samples)
-                   : decodeWav(path, &s.samples);
+        s.ok = s.entry.tune ? decodeMp3(path, &s.samples) : decodeWav(path, &s.samples);
         s.ok = s.ok && !s.samples.empty();
     });
     return sounds;
@@ -74,9 +58,9 @@ std::vector<LoadedSound> load(const std::string& gameDir) {
 PackReport analyse(const std::vector<LoadedSound>& sounds, int pairPlacements) {
     PackReport report;
     report.files.resize(sounds.size());
-    parallel(sounds.size(), [&](std::size_t i) {
+    Parallel::forEach(sounds.size(), kWorkers, [&](std::size_t i) {
         report.files[i].sound = &sounds[i];
-        report.files[i].figures = SoundMeter::measure(SoundMeter::fromPcm16(sounds[i].samples), 44100);
+        report.files[i].figures = SoundMeter::measure(SoundMeter::fromPcm16(sounds[i].samples), kSampleRate);
     });
     std::vector<std::size_t> effects, tunes, inGame;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
@@ -104,7 +88,7 @@ PackReport analyse(const std::vector<LoadedSound>& sounds, int pairPlacements) {
             }
         }
     }
-    parallel(report.pairs.size(), [&](std::size_t i) {
+    Parallel::forEach(report.pairs.size(), kWorkers, [&](std::size_t i) {
         PairRecord& p = report.pairs[i];
         p.mix = MixCheck::pair(sounds[p.a].samples, sounds[p.b].samples, sounds[p.tune].samples,
                                pairPlacements, static_cast<std::uint32_t>(i * 7919 + 13));

@@ -16,8 +16,9 @@ struct Tune {
 
 namespace TuneBook {
 
-// The largest magnitude of any tune. With the effects' own ceiling, any two
-// effects at once over any tune stay within full scale.
+// The largest magnitude of any tune. With the effects' own ceiling, one
+// effect over any tune stays within full scale; two at once may pass it
+// slightly (see EffectBook.h).
 constexpr double kCeiling = 0.38;
 
 std::vector<Tune> all();

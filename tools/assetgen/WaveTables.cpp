@@ -14,7 +14,7 @@ constexpr std::array<int, 33> kHarmonics = {1,   2,   3,   4,   5,   6,   7,   8
                                             16,  20,  24,  28,  32,  40,  48,  56,  64,  80,  96,
                                             112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 640};
 
-// Sine and cosine of harmonic h at table point i: (h * i) mod kSize in one cycle.
+// One cycle of the sine at the table's points.
 const std::vector<double>& sineCycle() {
     static const std::vector<double> s = [] {
         std::vector<double> v(kSize);
@@ -51,6 +51,8 @@ std::vector<float> build(Wave wave, int harmonics) {
                 sinPart = 2.0 / (M_PI * h) * (1.0 - std::cos(2.0 * M_PI * h * duty));
                 break;
         }
+        // Sine and cosine of harmonic h at table point i, read from the one
+        // cycle at (h * i) mod kSize, the cosine a quarter of a cycle on.
         for (int i = 0; i < kSize; ++i) {
             const int at = static_cast<int>((static_cast<long>(h) * i) % kSize);
             sum[static_cast<std::size_t>(i)] +=
@@ -66,21 +68,17 @@ struct Set {
     std::array<std::vector<float>, kHarmonics.size()> cycles;
 };
 
+// The waves made from tables, in the order of their sets.
+constexpr std::array<Wave, 5> kTabled = {Wave::Pulse50, Wave::Pulse25, Wave::Pulse12, Wave::Saw,
+                                         Wave::Triangle};
+
 const Set& tables(Wave wave) {
-    static const std::array<Set, 4> sets = [] {
-        std::array<Set, 4> s;
-        const Wave waves[4] = {Wave::Pulse50, Wave::Pulse25, Wave::Pulse12, Wave::Saw};
-        for (int w = 0; w < 4; ++w) {
+    static const std::array<Set, kTabled.size()> sets = [] {
+        std::array<Set, kTabled.size()> s;
+        for (std::size_t w = 0; w < kTabled.size(); ++w) {
             for (std::size_t k = 0; k < kHarmonics.size(); ++k) {
-                s[static_cast<std::size_t>(w)].cycles[k] = build(waves[w], kHarmonics[k]);
+                s[w].cycles[k] = build(kTabled[w], kHarmonics[k]);
             }
-        }
-        return s;
-    }();
-    static const Set triangle = [] {
-        Set s;
-        for (std::size_t k = 0; k < kHarmonics.size(); ++k) {
-            s.cycles[k] = build(Wave::Triangle, kHarmonics[k]);
         }
         return s;
     }();
@@ -93,8 +91,9 @@ const Set& tables(Wave wave) {
             return sets[2];
         case Wave::Saw:
             return sets[3];
+        case Wave::Triangle:
         default:
-            return triangle;
+            return sets[4];
     }
 }
 
