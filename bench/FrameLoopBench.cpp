@@ -4,11 +4,8 @@
 //
 //   build/FrameLoopBench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,13 +19,11 @@ namespace {
 // sheet whose cells have black (transparent) corners, like the game's cells.
 struct Scene {
     Scene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbara-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data()) != nullptr ? pattern : ".";
         std::vector<std::uint32_t> bg(320 * 240);
         for (std::size_t i = 0; i < bg.size(); ++i) {
             bg[i] = 0x203040u + static_cast<std::uint32_t>(i % 97);
         }
-        test::writeBmp(folder + "/bg.bmp", 320, 240, bg);
+        test::writeBmp(folder.path("bg.bmp"), 320, 240, bg);
         std::vector<std::uint32_t> sheet(64 * 64);
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
@@ -37,18 +32,11 @@ struct Scene {
                     corner ? 0 : 0x8040C0u + static_cast<std::uint32_t>(x + y);
             }
         }
-        test::writeBmp(folder + "/blocks.bmp", 64, 64, sheet);
-        kit::selectBackend(kit::Backend::Headless);
-        kit::start();
-        background = kit::loadImage((folder + "/bg.bmp").c_str());
-        blocks = kit::loadImage((folder + "/blocks.bmp").c_str());
+        test::writeBmp(folder.path("blocks.bmp"), 64, 64, sheet);
+        background = kit::loadImage(folder.path("bg.bmp").c_str());
+        blocks = kit::loadImage(folder.path("blocks.bmp").c_str());
     }
-    ~Scene() {
-        kit::end();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
+    test::HeadlessKit folder;
     int background = -1;
     int blocks = -1;
 };

@@ -11,51 +11,22 @@
 //   build/bench/StartupBench
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
 #include "shell/Application.h"
 #include "shell/Sound.h"
-
-namespace fs = std::filesystem;
+#include "support/HeadlessKit.h"
 
 namespace {
 
-// A copy of the runtime folder as the working directory, removed at the end.
-class ScratchGame {
-public:
-    ScratchGame() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "lumbara-bench-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        folder_ = ::mkdtemp(name.data());
-        fs::copy(LUMBARA_GAME_DIR, folder_, fs::copy_options::recursive);
-        fs::current_path(folder_);
-        kit::selectBackend(kit::Backend::Headless);
-    }
-    ~ScratchGame() {
-        kit::end();
-        fs::current_path(previous_);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
-private:
-    fs::path previous_;
-    fs::path folder_;
-};
-
 void BM_StartToNowLoading(benchmark::State& state) {
-    ScratchGame game;
+    // A copy of the runtime folder as the working directory, removed at the end.
+    test::HeadlessKit folder(false, test::GameFiles::Copy);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         readWindowSettings();
@@ -74,7 +45,7 @@ BENCHMARK(BM_StartToNowLoading)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 void BM_WholeGameMemory(benchmark::State& state) {
     static const int kScenes[] = {0, 1, 3, 2, 4, 5};
-    ScratchGame game;
+    test::HeadlessKit folder(false, test::GameFiles::Copy);
     readWindowSettings();
     Application app(createScene);
     loadSounds();

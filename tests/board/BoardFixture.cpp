@@ -41,15 +41,6 @@ void ScratchDir::writeData(const std::string& name, const std::string& text) con
     out << text;
 }
 
-void ScratchDir::writeBuiltinData() const {
-    writeData(fileName(kRotationFile), rotationFileText(kBuiltinRotation));
-    writeData(fileName(kPieceFile), pieceFileText(kBuiltinPieceCells));
-    writeData(fileName(kGradeFile), gradeFileText(kBuiltinGradeScores));
-    for (int d = 0; d < kDifficulties; ++d) {
-        writeData(fileName(kSpeedFiles[d]), speedFileText(kBuiltinSpeeds[d]));
-    }
-}
-
 std::string speedFileText(const LevelSpeed records[kSpeedRecords]) {
     std::ostringstream out;
     for (int k = 0; k < kSpeedRecords; ++k) {
@@ -83,6 +74,24 @@ std::string gradeFileText(const int scores[kGrades]) {
         out << scores[g] << '\n';
     }
     return out.str();
+}
+
+void writeDataFiles(const std::string& folder, const LevelSpeed speeds[kDifficulties][kSpeedRecords],
+                    const RotationCell rotation[kRotationCells], const int pieces[kPieces][4],
+                    const int grades[kGrades]) {
+    auto write = [&folder](const char* path, const std::string& text) {
+        EXPECT_TRUE(test::writeFile(folder + "/" + inGameFolder(path), text)) << path;
+    };
+    write(kRotationFile, rotationFileText(rotation));
+    write(kPieceFile, pieceFileText(pieces));
+    write(kGradeFile, gradeFileText(grades));
+    for (int d = 0; d < kDifficulties; ++d) {
+        write(kSpeedFiles[d], speedFileText(speeds[d]));
+    }
+}
+
+void writeBuiltinData(const std::string& folder) {
+    writeDataFiles(folder, kBuiltinSpeeds, kBuiltinRotation, kBuiltinPieceCells, kBuiltinGradeScores);
 }
 
 namespace {
@@ -147,12 +156,7 @@ void BoardTest::SetUp() {
         savedSeHandles[i] = seHandles[i];
         seHandles[i] = kStandInHandle + i;
     }
-    test::writeFile(kRotationFile, rotationFileText(kBuiltinRotation));
-    test::writeFile(kPieceFile, pieceFileText(kBuiltinPieceCells));
-    test::writeFile(kGradeFile, gradeFileText(kBuiltinGradeScores));
-    for (int d = 0; d < kDifficulties; ++d) {
-        test::writeFile(kSpeedFiles[d], speedFileText(kBuiltinSpeeds[d]));
-    }
+    writeBuiltinData(kit->folder());
     data = new GameData();
     input = new Input();
     keys(0);

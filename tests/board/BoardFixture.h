@@ -28,8 +28,6 @@ public:
     const std::string& path() const { return path_; }
     // Writes "Data/<name>" with the given text.
     void writeData(const std::string& name, const std::string& text) const;
-    // Writes all seven data files from the built-in tables.
-    void writeBuiltinData() const;
 
 private:
     std::string path_;
@@ -41,6 +39,13 @@ std::string speedFileText(const LevelSpeed records[kSpeedRecords]);
 std::string rotationFileText(const RotationCell cells[kRotationCells]);
 std::string pieceFileText(const int cells[kPieces][4]);
 std::string gradeFileText(const int scores[kGrades]);
+
+// Writes the seven data files into folder's Data/ from these tables.
+void writeDataFiles(const std::string& folder, const LevelSpeed speeds[kDifficulties][kSpeedRecords],
+                    const RotationCell rotation[kRotationCells], const int pieces[kPieces][4],
+                    const int grades[kGrades]);
+// The same from the built-in tables.
+void writeBuiltinData(const std::string& folder);
 
 // Well pictures: one string per row, one character per column 0..12.
 // '.' empty, '1'..'9' that colour, 'a' colour 10, '#' colour 1, 'W' wall.

@@ -44,12 +44,7 @@ struct FileTables {
     }
 
     void write(const ScratchDir& dir) const {
-        dir.writeData(fileName(kRotationFile), boardtest::rotationFileText(rotation));
-        dir.writeData(fileName(kPieceFile), boardtest::pieceFileText(pieces));
-        dir.writeData(fileName(kGradeFile), boardtest::gradeFileText(grades));
-        for (int d = 0; d < kDifficulties; ++d) {
-            dir.writeData(fileName(kSpeedFiles[d]), boardtest::speedFileText(speeds[d]));
-        }
+        boardtest::writeDataFiles(dir.path(), speeds, rotation, pieces, grades);
     }
 };
 

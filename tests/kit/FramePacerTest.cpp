@@ -62,11 +62,18 @@ struct Change {
     bool noticed = true;
 };
 
+// What a run leaves: the time of every present, and whether the pacer had
+// vsync on at the end.
+struct Outcome {
+    std::vector<std::int64_t> presents;
+    bool vsync = false;
+};
+
 // Runs the frame loop for the given seconds as the window does: the frame's
 // work, the pacer's wait, the present. A frame that starts at stallAt
-// works for stallFor instead. Returns the time of every present.
-std::vector<std::int64_t> run(SimulatedDisplay display, double seconds, Change change = {},
-                              std::int64_t stallAt = -1, std::int64_t stallFor = 0) {
+// works for stallFor instead.
+Outcome run(SimulatedDisplay display, double seconds, Change change = {}, std::int64_t stallAt = -1,
+            std::int64_t stallFor = 0) {
     SimulatedClock clock;
     kit::FramePacer pacer(clock);
     pacer.reset(60, true);
@@ -92,7 +99,7 @@ std::vector<std::int64_t> run(SimulatedDisplay display, double seconds, Change c
         display.present(clock, pacer.vsync());
         presents.push_back(clock.time);
     }
-    return presents;
+    return {presents, pacer.vsync()};
 }
 
 long presentsBetween(const std::vector<std::int64_t>& presents, std::int64_t from, std::int64_t to) {
@@ -138,7 +145,9 @@ TEST(FramePacer, SixtyFramesASecondOnEveryDisplay) {
         {"144 then 60 Hz, noticed", at(144.0, 144), {30.0, at(60.0, 60), true}, true},
     };
     for (const Case& c : cases) {
-        std::vector<std::int64_t> presents = run(c.display, 61.0, c.change);
+        Outcome result = run(c.display, 61.0, c.change);
+        EXPECT_EQ(result.vsync, c.vsyncAtEnd) << c.name;
+        const std::vector<std::int64_t>& presents = result.presents;
         double rate = presentsBetween(presents, kSecond, 61 * kSecond) / 60.0;
         EXPECT_NEAR(rate, 60.0, 0.5) << c.name;
         long fewest = presentsBetween(presents, kSecond, 2 * kSecond);
@@ -160,7 +169,7 @@ TEST(FramePacer, SixtyFramesASecondOnEveryDisplay) {
 // deadlines start afresh, and the next frames come at the usual spacing.
 TEST(FramePacer, AStallIsNotCaughtUpInABurst) {
     for (const SimulatedDisplay& display : {at(60.0, 60), at(144.0, 144), at(60.0, 0)}) {
-        std::vector<std::int64_t> presents = run(display, 20.0, {}, 10 * kSecond, kSecond);
+        std::vector<std::int64_t> presents = run(display, 20.0, {}, 10 * kSecond, kSecond).presents;
         auto after = std::find_if(presents.cbegin(), presents.cend(),
                                   [](std::int64_t t) { return t >= 11 * kSecond; });
         ASSERT_NE(after, presents.cend());

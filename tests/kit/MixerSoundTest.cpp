@@ -1,5 +1,6 @@
-// The SDL2_mixer backend on SDL's silent dummy driver: real decoding of WAV
-// and MP3 files, the three voices of a sound, the one music stream.
+// The SDL2_mixer backend on SDL's silent dummy driver (and once on its disk
+// driver, to read back what reaches the device): real decoding of WAV and
+// MP3 files, the three voices of a sound, the one music stream.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -192,7 +193,9 @@ TEST_F(MixerSoundTest, ALoudSumReachesTheDeviceWithoutClipping) {
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");
     const std::string raw = test::readFile("out.raw");
-    ASSERT_GT(raw.size(), 44100u * 4 / 4) << "the disk driver wrote the mix";
+    // A quarter second of the device's output (44100 frames a second, 4
+    // bytes a stereo frame) at least: the tone lasts half a second.
+    ASSERT_GT(raw.size(), 44100u) << "the disk driver wrote the mix";
     int loudest = 0, clipped = 0;
     for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
         const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(raw[i]) |

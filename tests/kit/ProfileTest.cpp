@@ -47,23 +47,28 @@ TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
         int expected;
     };
     const IntCase ints[] = {
-        {"Window", "FullScreen", 1}, {"WINDOW", "ZOOM", 2},  // names ignore case; first match wins
-        {"Window", "Mixed", 12},     {"Window", "Letters", 0},       {"Window", "Negative", -7},
-        {"Window", "Empty", 42},     {"Window", "Huge", 2147483647}, {"Main", "Log", 1},
+        {"Window", "FullScreen", 1},
+        {"WINDOW", "ZOOM", 2},  // names ignore case; first match wins
+        {"Window", "Mixed", 12},
+        {"Window", "Letters", 0},
+        {"Window", "Negative", -7},
+        {"Window", "Empty", 42},
+        {"Window", "Huge", 2147483647},
+        {"Main", "Log", 1},
         {"Window", "Log", 42},  // keys belong to their section
-        {"Sound", "Streaming", 42},  {"Window", "Missing", 42},
+        {"Sound", "Streaming", 42},
+        {"Window", "Missing", 42},
+        // A value in matching quotes reads without them; quotes around nothing
+        // read as an empty value; a quote left standing is not a number.
+        {"Window", "DoubleQuoted", 2},
+        {"Window", "SingleQuoted", 1},
+        {"Window", "QuotedBlanks", 3},
+        {"Window", "EmptyQuotes", 42},
+        {"Window", "Unmatched", 0},
+        {"Window", "Lone", 0},
     };
     for (const IntCase& c : ints) {
         EXPECT_EQ(kit::profileInt(c.section, c.key, 42, kFile), c.expected) << c.section << "/" << c.key;
-    }
-    // A value in matching quotes reads without them; quotes around nothing
-    // read as an empty value; a quote left standing is not a number.
-    const IntCase quoted[] = {
-        {"Window", "DoubleQuoted", 2}, {"Window", "SingleQuoted", 1}, {"Window", "QuotedBlanks", 3},
-        {"Window", "EmptyQuotes", 42}, {"Window", "Unmatched", 0},    {"Window", "Lone", 0},
-    };
-    for (const IntCase& c : quoted) {
-        EXPECT_EQ(kit::profileInt(c.section, c.key, 42, kFile), c.expected) << c.key;
     }
     EXPECT_EQ(readString("window", "words", "x"), "hello world");
     EXPECT_EQ(readString("Window", "Missing", "default"), "default");

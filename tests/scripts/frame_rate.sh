@@ -16,8 +16,7 @@ start_xvfb 800x600x24
 
 copy_game '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n'
 
-SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
+launch_game
 started=$(date +%s.%N)
 await_window
 

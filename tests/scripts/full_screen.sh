@@ -25,8 +25,7 @@ show_title() {
   local desktop=$1 expected=$2 box=""
   start_xvfb "${desktop}x24"
   rm -f Log.txt
-  SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
-  game_pid=$!
+  launch_game
   for _ in $(seq 40); do
     sleep 0.5
     kill -0 "$game_pid" 2>/dev/null || fail "$desktop: the program ended early"
@@ -39,11 +38,8 @@ show_title() {
   import -window root "$work/shot.png"
   box=$(picture_box "$work/shot.png")
   [ "$box" = "$expected" ] || fail "$desktop: the picture is at $box, not $expected"
-  kill -TERM "$game_pid"
-  await_clean_end 2 SIGTERM
-  kill "$xvfb_pid"
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+  stop_clean
+  stop_xvfb
 }
 
 for desktop in 1920x1080 1366x768; do

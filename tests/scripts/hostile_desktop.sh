@@ -16,7 +16,7 @@ set -euo pipefail
 game_dir=$(cd "$1" && pwd)
 work_name=hostile
 source "$(dirname "$0")/lib/window.sh"
-require_tools Xvfb xdotool setpriv import compare
+require_tools Xvfb xdotool setpriv import convert compare
 
 start_xvfb 800x600x24
 chmod 755 "$work"
@@ -25,12 +25,10 @@ saved_files=(setting.ini Data/easyscore.dat Data/normalscore.dat Data/masterscor
 mkdir "$work/kept"
 cp "${saved_files[@]}" "$work/kept/"
 
-# Starts the program (any words given go before it: a user switch) without
-# sound and waits for its window; SIGINT and SIGHUP are set back to their
-# defaults, which a shell's background job would otherwise ignore.
+# Starts the program (any words given go before it: a user switch) and
+# waits for its window.
 start_game() {
-  env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy "$@" ./lumbara >"$work/game.out" 2>"$work/game.err" &
-  game_pid=$!
+  launch_game "$@"
   await_window
 }
 
@@ -41,16 +39,6 @@ files_intact() {
   done
   ls ./*.tmp Data/*.tmp >/dev/null 2>&1 && fail "a temporary file was left ($1)"
   return 0
-}
-
-# Fails unless the play time (16 x 16 digits at (110, 220)) runs.
-in_play() {
-  import -window "$window" -crop 100x16+110+220 +repage "$work/time1.png"
-  sleep 0.5
-  import -window "$window" -crop 100x16+110+220 +repage "$work/time2.png"
-  local differing
-  differing=$(compare -metric AE "$work/time1.png" "$work/time2.png" null: 2>&1 || true)
-  [ "${differing%% *}" != "0" ] || fail "the play time stood still: not in play"
 }
 
 # --- A folder this user cannot write.
@@ -82,9 +70,17 @@ start_game
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 [ -e lumbara.lock ] || fail "no lock file was made"
-start_game
-stop_game TERM
+# Had the killed copy's lock still been held, the next start would end as
+# a second copy does, before any window, saying it is already running.
+launch_game
+for _ in $(seq 150); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  [ -n "$(xdotool search --all --pid "$game_pid" --name 'LUMBARA' 2>/dev/null)" ] && break
+  sleep 0.1
+done
 grep -q 'already running' "$work/game.err" && fail "the lock of the killed copy was still held"
+await_window
+stop_game TERM
 echo "a lock left by a killed copy: the next start works"
 
 # --- Quit signals while loading, on the title and in play.
@@ -99,8 +95,7 @@ catches() {
 
 for sig in TERM INT HUP; do
   # At start-up, before the window opens.
-  env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
-  game_pid=$!
+  launch_game
   for _ in $(seq 500); do
     catches "$sig" && break
     sleep 0.002
@@ -120,12 +115,7 @@ for sig in TERM INT HUP; do
   files_intact "SIG$sig on the title"
 
   start_game
-  sleep 5
-  press z    # the solo game
-  sleep 2
-  press z    # "EASY"; the countdown, then play
-  sleep 3
-  in_play
+  await_play
   stop_game "$sig"
   files_intact "SIG$sig in play"
   echo "SIG$sig at start-up, while loading, on the title and in play: exit code 0, files intact"

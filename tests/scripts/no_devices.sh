@@ -33,8 +33,7 @@ done
 start_xvfb 1024x768x24
 
 printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
-SDL_AUDIODRIVER=no_such_driver ./lumbara >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
+launch_game SDL_AUDIODRIVER=no_such_driver
 for _ in $(seq 100); do
   grep -q '^frames presented\|^pacing: ' Log.txt 2>/dev/null && break
   kill -0 "$game_pid" 2>/dev/null || fail "without sound the program ended early"

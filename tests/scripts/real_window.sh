@@ -26,12 +26,6 @@ start_game() {
   await_window
 }
 
-# Sends SIGTERM and expects exit code 0 within 2 s and the log's last line.
-stop_clean() {
-  kill -TERM "$game_pid"
-  await_clean_end 2 SIGTERM
-}
-
 log_has() { grep -q "$1" Log.txt || fail "Log.txt lacks \"$1\""; }
 
 # --- A window magnified twice.

@@ -20,8 +20,7 @@ root=$(root_window)
 close_from_outside() {
   local state=$1
   rm -f Log.txt
-  SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err" &
-  game_pid=$!
+  launch_game
   await_window
   if [ "$state" = paused ]; then
     xdotool windowfocus "$root"

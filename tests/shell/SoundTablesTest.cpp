@@ -74,7 +74,7 @@ TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
             streamingAt = static_cast<int>(loads.size());
         }
     }
-    EXPECT_EQ(streamingAt, 11) << "streaming is switched on between the effects and the music";
+    EXPECT_EQ(streamingAt, kSeCount) << "streaming is switched on between the effects and the music";
     // The manifest's effects by SeId, then its music by BgmId; slot 4 has
     // no music.
     std::vector<std::string> expected(std::begin(kSeFiles), std::end(kSeFiles));
@@ -87,7 +87,7 @@ TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
     for (const SoundCall& load : loads) {
         paths.push_back(load.path);
         EXPECT_EQ(load.value, 3) << load.path;
-        EXPECT_EQ(load.streamed, paths.size() > 11) << load.path;
+        EXPECT_EQ(load.streamed, paths.size() > static_cast<size_t>(kSeCount)) << load.path;
     }
     EXPECT_EQ(paths, expected);
 

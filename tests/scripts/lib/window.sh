@@ -1,16 +1,24 @@
 # Shared by the real-window scripts (sourced, not run): the work folder and
 # its copy of the runtime folder, the clean-up of the game and Xvfb, the
-# failure report, starting Xvfb, waiting for the window and for the end,
-# and key presses.
+# failure report, starting and stopping Xvfb and the program, waiting for
+# the window, for play and for the end, screenshots, and key presses.
 # Set before sourcing: game_dir (absolute), work_name (the temp folder's tag).
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-${work_name}-XXXXXX")
 xvfb_pid=""
 game_pid=""
 
+# Stops Xvfb, if it runs; the next start_xvfb waits for the new server's
+# display number, not the old one's.
+stop_xvfb() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  xvfb_pid=""
+  rm -f "$work/display"
+}
+
 cleanup() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -58,6 +66,15 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# Starts the program in the background without sound, its output in
+# $work/game.out and $work/game.err, and sets game_pid. Any words given go
+# before it (more variables, a user switch). SIGINT and SIGHUP are set back
+# to their defaults, which a shell's background job would otherwise ignore.
+launch_game() {
+  env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy "$@" ./lumbara >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+}
+
 # Waits up to $1 s (default 15) for the program ($game_pid) to show its
 # window and, when it writes a plain Log.txt, to log its start-up to the end; sets
 # window and gives it the keyboard focus.
@@ -65,7 +82,7 @@ await_window() {
   local tenths=$(( ${1:-15} * 10 ))
   window=""
   for _ in $(seq "$tenths"); do
-    window=$(xdotool search --pid "$game_pid" --name 'LUMBARA' 2>/dev/null | head -n1 || true)
+    window=$(xdotool search --all --pid "$game_pid" --name 'LUMBARA' 2>/dev/null | head -n1 || true)
     if [ -n "$window" ] && { [ ! -f Log.txt ] || grep -q '^audio driver:' Log.txt 2>/dev/null; }; then break; fi
     kill -0 "$game_pid" 2>/dev/null || fail "the program ended early"
     sleep 0.1
@@ -93,11 +110,75 @@ await_clean_end() {
   tail -n1 Log.txt | grep -q '^frames presented: [1-9]' || fail "Log.txt does not end with the frame count after $2"
 }
 
+# Sends SIGTERM and expects exit code 0 within 2 s and the log's last line.
+stop_clean() {
+  kill -TERM "$game_pid"
+  await_clean_end 2 SIGTERM
+}
+
 # Sends signal $1 (default TERM) and expects code 0 within $2 s (default 5).
 stop_game() {
   local sig=${1:-TERM}
   kill "-$sig" "$game_pid"
   await_exit "${2:-5}" "SIG$sig"
+}
+
+# Whether two pictures differ in any pixel; fails if compare cannot read them.
+differs() {
+  local status=0
+  compare -metric AE "$1" "$2" null: >/dev/null 2>&1 || status=$?
+  [ "$status" -le 1 ] || fail "compare could not read $1 and $2"
+  [ "$status" -eq 1 ]
+}
+
+# Where the window's 320 x 240 picture lies on the screen, as crop
+# (WxH+X+Y); fails on a window of any other size.
+find_picture() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" -eq 320 ] && [ "$HEIGHT" -eq 240 ] || fail "window is ${WIDTH}x${HEIGHT}, not 320x240"
+  crop="320x240+$X+$Y"
+}
+
+# The window's picture now (at $crop), as $work/$1.png, with two parts of it:
+# the time display (16 x 16 digits at (110, 220)) as $1-time.png, and a
+# corner left of the well that in play shows only the still background as
+# $1-still.png.
+shoot() {
+  import -window root "$work/screen.png" || fail "no screenshot"
+  convert "$work/screen.png" -crop "$crop" +repage "$work/$1.png"
+  convert "$work/$1.png" -crop 100x16+110+220 +repage "$work/$1-time.png"
+  convert "$work/$1.png" -crop 80x32+0+0 +repage "$work/$1-still.png"
+}
+
+# From the program's first window on, as a person would: Z held cuts the
+# logo short, chooses the solo game on the title and "EASY" in the
+# difficulty menu (a held key repeats). Waits up to $1 s (default 120) until
+# the well plays, then lets Z go; sets crop (find_picture).
+# Play has begun once the time display runs while the background beside the
+# well stands still. Before play the time display stands still, or it
+# changes only together with the whole picture (the title's and the solo
+# game's fades); the logo leaves both black.
+await_play() {
+  local limit=${1:-120} playing="" deadline part
+  find_picture
+  deadline=$((SECONDS + limit))
+  xdotool keydown z
+  shoot before
+  while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before play"
+    sleep 0.25
+    shoot after
+    if differs "$work/before-time.png" "$work/after-time.png" &&
+      ! differs "$work/before-still.png" "$work/after-still.png"; then
+      playing=yes
+      break
+    fi
+    for part in "" -time -still; do
+      mv "$work/after$part.png" "$work/before$part.png"
+    done
+  done
+  xdotool keyup z
+  [ -n "$playing" ] || fail "the well did not start to play within $limit s"
 }
 
 # Presses and releases a key in the window.
