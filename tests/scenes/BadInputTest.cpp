@@ -157,24 +157,6 @@ void damageFile(const std::string& path, Damage damage, Reader reader) {
     ASSERT_TRUE(test::writeFile(path, damaged(test::readFile(path), damage, reader))) << path;
 }
 
-// How many lines of text name the file.
-int linesNaming(const std::string& text, const std::string& file) {
-    int count = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        if (text.compare(start, end - start, "") != 0 &&
-            text.substr(start, end - start).find(file) != std::string::npos) {
-            ++count;
-        }
-        start = end + 1;
-    }
-    return count;
-}
-
 int lineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -291,7 +273,7 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
     int settings[] = {read.vram, read.colorBit, read.seVolume, read.pads[0].player.value_or(-1)};
     std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(linesNaming(errors, name), expected) << errors;
+    EXPECT_EQ(test::linesWith(errors, name), expected) << errors;
     EXPECT_EQ(lineCount(errors), expected) << "no other file is reported:\n" << errors;
 
     for (const TextFile& file : kTextFiles) {
@@ -398,8 +380,9 @@ TEST_P(DamagedGame, EveryTextFileDamagedAtOnceAndTheGameGoesOn) {
             continue;
         }
         if (isReportedFault(file.reader, GetParam(), file.path)) {
-            EXPECT_GE(linesNaming(errors, fs::path(file.path).filename().string()), 1) << file.path << "\n"
-                                                                                       << errors;
+            EXPECT_GE(test::linesWith(errors, fs::path(file.path).filename().string()), 1)
+                << file.path << "\n"
+                << errors;
         }
     }
     // Whatever the game wrote reads back sound.
@@ -475,7 +458,7 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ran.size(), 7u);
         for (const auto& load : loads) {
-            EXPECT_EQ(linesNaming(errors, inGameFolder(load.first.c_str())), load.second)
+            EXPECT_EQ(test::linesWith(errors, inGameFolder(load.first.c_str())), load.second)
                 << load.first << "\n"
                 << errors;
         }

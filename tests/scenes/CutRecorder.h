@@ -10,7 +10,7 @@
 #include "shell/Application.h"
 #include "shell/Manifest.h"
 
-// How a cut is drawn: bits of RecordedCut::blends.
+// How a cut is drawn: the bits CutRecorder::cuts() keeps for each cut.
 enum class CutBlend : int { Opaque = 1, Alpha = 2, Additive = 4 };
 
 struct CutKey {

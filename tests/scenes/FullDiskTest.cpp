@@ -5,7 +5,6 @@
 // result in memory. Each case runs in a child process; the tmpfs is mounted
 // in the child's own mount namespace and needs root (it skips without).
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,7 +28,7 @@ namespace {
 // this machine does not allow it.
 bool mountSmallTmpfs() {
     std::string here = fs::current_path().string();
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!test::enterPrivateMountNamespace() ||
         ::mount("lumbara-test", here.c_str(), "tmpfs", 0, "size=64k") != 0) {
         return false;
     }
@@ -91,11 +90,6 @@ int saveIntoRefusingDisk(const Refusal& refusal) {
     test::writeFile("setting.ini", kSettings);
     refusal.refuse();
 
-    int faults = 0;
-    auto fault = [&faults](const std::string& what) {
-        std::printf("FAULT: %s\n", what.c_str());
-        ++faults;
-    };
     ScoreTable table;
     table.insert(0, 2, 5000, 7, 8, "NEW");
     Option option;
@@ -103,25 +97,24 @@ int saveIntoRefusingDisk(const Refusal& refusal) {
     option.save();
 
     if (table.entries[2][0].score != 5000) {
-        fault("the new result is not kept in memory");
+        test::childFault("the new result is not kept in memory");
     }
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         if (test::readFile(rankingFilePath(difficulty)) != goodRanking()) {
-            fault(std::string(rankingFilePath(difficulty)) + " changed");
+            test::childFault(std::string(rankingFilePath(difficulty)) + " changed");
         }
     }
     if (test::readFile("setting.ini") != kSettings) {
-        fault("setting.ini changed");
+        test::childFault("setting.ini changed");
     }
     for (const char* folder : {".", "Data"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() == ".tmp") {
-                fault(entry.path().string() + " was left behind");
+                test::childFault(entry.path().string() + " was left behind");
             }
         }
     }
-    std::fflush(nullptr);
-    return faults == 0 ? 0 : 1;
+    return test::childFaults() == 0 ? 0 : 1;
 }
 
 TEST(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {

@@ -112,17 +112,12 @@ void putInPlace(const HostileCase& c) {
 // is well.
 int startTheGame(const HostileCase& c) {
     ::alarm(kHangSeconds);
-    int faults = 0;
-    auto fault = [&faults](const std::string& what) {
-        std::fprintf(stderr, "FAULT: %s\n", what.c_str());
-        ++faults;
-    };
     readWindowSettings();
     kit::headless::useInstanceLock(true);
     {
         Application app;
         if (!kit::isStarted()) {
-            fault("the kit did not start");
+            test::childFault("the kit did not start");
             return 1;
         }
         loadSounds();
@@ -131,29 +126,28 @@ int startTheGame(const HostileCase& c) {
         }
         std::string path = c.path;
         if (path.rfind("image", 0) == 0 && app.images[img(ImageId::Font)] != -1) {
-            fault("the font image has a handle");
+            test::childFault("the font image has a handle");
         }
         if (path.rfind("se/", 0) == 0 && seHandles[static_cast<int>(SeId::Cursor)] != -1) {
-            fault("the cursor sound has a handle");
+            test::childFault("the cursor sound has a handle");
         }
         if (path == "setting.ini" && (windowZoom != 0 || windowFullScreen)) {
-            fault("the window settings are not the defaults");
+            test::childFault("the window settings are not the defaults");
         }
     }
     kit::end();
     GameData data;
     if (!test::tablesAreBuiltin(data, kRotationFile)) {
-        fault("the rotation table is not the built-in one");
+        test::childFault("the rotation table is not the built-in one");
     }
     ScoreTable table;
     const ScoreEntry& top = table.entries[0][0];
     if (std::string(c.path).find("easyscore") != std::string::npos || std::string(c.path) == "Data") {
         if (top.score != 0 || std::string(top.name) != "---") {
-            fault("the unreadable ranking does not hold default entries");
+            test::childFault("the unreadable ranking does not hold default entries");
         }
     }
-    std::fflush(stderr);
-    return faults == 0 ? 0 : 1;
+    return test::childFaults() == 0 ? 0 : 1;
 }
 
 class HostileFile : public test::WithGameFiles<HostileCase> {};

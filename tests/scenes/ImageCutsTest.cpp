@@ -20,8 +20,8 @@
 #include "MultiRig.h"
 #include "SoloRig.h"
 #include "kit/BmpDecoder.h"
-#include "shell/Manifest.h"
 #include "scenes/Title.h"
+#include "shell/Manifest.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -174,31 +174,8 @@ void chooseDifficulty(SoloRig& game, int difficulty) {
     ASSERT_TRUE(game.runUntil([&] { return game.solo()->state == SoloPlay::Play; }, 200));
 }
 
-// Empties the well above row `firstKept`.
-void emptyAbove(QuorvelCtrl& ctrl, int firstKept) {
-    for (int r = -1; r < firstKept; ++r) {
-        for (int c = 0; c <= 12; ++c) {
-            ctrl.board.setRaw(c, r, 0);
-        }
-    }
-}
-
-// Hard-drops the falling piece, lays `rows` full rows of every colour at the
-// top of the well and locks the piece: the lock clears them.
-void clearingLock(SoloRig& game, int rows) {
-    QuorvelCtrl& ctrl = game.solo()->ctrl;
-    ASSERT_TRUE(game.runUntil([&] { return ctrl.state == QuorvelCtrl::Falling && ctrl.wait == 0; }, 600));
-    game.press(keys::Up);
-    ASSERT_TRUE(game.runUntil([&] { return ctrl.state == QuorvelCtrl::Landed; }, 10));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c <= 12; ++c) {
-            ctrl.board.setRaw(c, r, 1 + (c + r) % 10);
-        }
-    }
-    game.hold(keys::Down);
-    ASSERT_TRUE(game.runUntil([&] { return ctrl.state == QuorvelCtrl::Locked; }, 10));
-    game.hold(0);
-}
+// Cells of every colour in turn along rows and columns.
+int everyColour(int column, int row) { return 1 + (column + row) % 10; }
 
 // Every next piece, every colour of the falling piece, a stack of every
 // colour with its glows and sparkles, then ten clearing locks (one to four
@@ -212,21 +189,21 @@ void soloClimb(SoloRig& game) {
         ctrl.nextPiece = n;
         game.frame();
     }
-    for (int r = 12; r < 20; ++r) {
-        for (int c = 0; c <= 12; ++c) {
-            ctrl.board.setRaw(c, r, c == 6 ? 0 : 1 + (c + r) % 10);
-        }
-    }
+    SoloRig::fillRows(ctrl, 12, 19,
+                      [](int column, int row) { return column == 6 ? 0 : everyColour(column, row); });
     for (int k = 1; k <= 10; ++k) {
         ctrl.colour = k;
         game.frames(4);
     }
     game.frames(32);  // every sparkle frame
     for (int hundred = 1; hundred <= 10; ++hundred) {
-        emptyAbove(ctrl, 12);
+        // Empties the well above the stack.
+        SoloRig::fillRows(ctrl, -1, 11, [](int, int) { return 0; });
         solo.level = 100 * hundred - 2;
         solo.score = 100000000;
-        clearingLock(game, 1 + (hundred - 1) % 4);
+        // Hard-drops the falling piece over full rows of every colour: the
+        // lock clears them.
+        ASSERT_TRUE(game.lockOverRows(ctrl, 0, 1 + (hundred - 1) % 4, everyColour));
         game.frames(70);  // the popups, the grade blink and the new backdrop
         if (solo.state != SoloPlay::Play) {
             break;
@@ -251,11 +228,7 @@ void nameEntry(SoloRig& game) {
 
 void soloAndMenus(CutRecorder& recorder) {
     // Rankings high enough that only the first game's score enters them.
-    SoloRig game([] {
-        for (const char* file : {"easyscore.dat", "normalscore.dat", "masterscore.dat", "deathscore.dat"}) {
-            test::writeFile(std::string("Data/") + file, SoloRig::rankingText(5000000, 100000));
-        }
-    });
+    SoloRig game([] { SoloRig::writeEveryRanking(SoloRig::rankingText(5000000, 100000)); });
     recorder.watch(game.app());
     titleToSolo(game);
     chooseDifficulty(game, 2);
@@ -371,12 +344,13 @@ TEST(ImageCuts, EveryCutOfEverySceneLiesInItsPictureAndShowsWhatItNeeds) {
         }
         bool mayBeBlank = false;
         for (const Rule& rule : kRules) {
-            if (img(rule.image) != key.slot || overlap(cut, rule.region).w == 0 ||
-                overlap(cut, rule.region).h == 0) {
+            const Rect shared = overlap(cut, rule.region);
+            if (img(rule.image) != key.slot || shared.w == 0 || shared.h == 0) {
                 continue;
             }
             if (rule.need == Need::MayBeBlank) {
                 mayBeBlank = mayBeBlank || contains(rule.region, cut);
+                continue;
             }
             EXPECT_EQ(hiddenPixels(p.pixels, cut, rule.region, rule.need), 0)
                 << "pixels that would vanish as the transparent colour: " << rule.why;

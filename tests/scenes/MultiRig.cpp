@@ -32,14 +32,6 @@ void MultiRig::toPlay(const std::vector<int>& players) {
     runUntil([&] { return matchState() == static_cast<int>(MatchState::Play); }, 120);
 }
 
-void MultiRig::fillRows(int s, int firstRow, int lastRow, bool full, int colour) {
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = 0; c < 13; ++c) {
-            seat(s).ctrl.board.setRaw(c, r, (full || c != 6) ? colour : 0);
-        }
-    }
-}
-
 int MultiRig::queued(int s) {
     int n = 0;
     while (n < 8 && seat(s).ctrl.garbageQueue[n] != -1) {
@@ -49,16 +41,7 @@ int MultiRig::queued(int s) {
 }
 
 void MultiRig::lockOverRows(int s, int rows) {
-    QuorvelCtrl& c = seat(s).ctrl;
-    runUntil([&] { return c.state == QuorvelCtrl::Falling && c.wait == 0; }, 600);
-    press(keys::Up, {s});
-    runUntil([&] { return c.state == QuorvelCtrl::Landed; }, 10);
-    if (rows > 0) {
-        fillRows(s, 0, rows - 1, true);
-    }
-    hold(held(s) | keys::Down, s);
-    runUntil([&] { return c.state == QuorvelCtrl::Locked; }, 10);
-    hold(held(s) & ~keys::Down, s);
+    SceneRig::lockOverRows(seat(s).ctrl, s, rows, [](int, int) { return 2; });
 }
 
 void MultiRig::clearingLock(int s, int rows) {

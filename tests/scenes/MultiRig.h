@@ -37,20 +37,19 @@ public:
     // countdown runs to the first frame of play.
     void toPlay(const std::vector<int>& players);
 
-    // Fills the rows of a seat's well (all 13 cells when full, else all but
-    // column 6).
-    void fillRows(int s, int firstRow, int lastRow, bool full, int colour = 2);
-    // A well stacked to the top, without a full row: the next piece tops out.
-    void stackToTop(int s) { fillRows(s, 0, 19, false); }
+    // A well stacked to the top, without a full row (column 6 empty): the
+    // next piece tops out.
+    void stackToTop(int s) {
+        fillRows(seat(s).ctrl, 0, 19, [](int column, int) { return column != 6 ? 2 : 0; });
+    }
     // Empties the visible well and the hidden row.
-    void emptyWell(int s) { fillRows(s, -1, 19, true, 0); }
+    void emptyWell(int s) {
+        fillRows(seat(s).ctrl, -1, 19, [](int, int) { return 0; });
+    }
     // Rows waiting in a seat's garbage queue.
     int queued(int s);
-    // Makes seat s lock its falling piece at the bottom of the well with the
-    // given number of full rows standing at the top of the well, so that the
-    // lock clears exactly that many rows; returns when the well is in its
-    // locked state, before the frame in which the seat reads the lock. Other
-    // seats keep their input.
+    // SceneRig::lockOverRows for seat s (steered by player s), the rows of
+    // colour 2.
     void lockOverRows(int s, int rows);
     // lockOverRows, then the frame in which the seat reads the lock.
     void clearingLock(int s, int rows);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,6 @@ std::string windowValue(const char* key) {
     char text[32];
     kit::profileString("Window", key, "<missing>", text, sizeof text, "./setting.ini");
     return text;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
 }
 
 // A settings file with other keys, sections and comments around the two the
@@ -133,9 +123,9 @@ TEST_F(OptionTest, OkWritesBothKeysAndKeepsEveryOtherLine) {
         EXPECT_EQ(windowValue("FullScreen"), c.fullScreen);
         EXPECT_EQ(windowValue("Zoom"), c.zoom);
         // Every other line is still there, in its order.
-        std::vector<std::string> after = lines(test::readFile("setting.ini"));
+        std::vector<std::string> after = test::lines(test::readFile("setting.ini"));
         std::size_t at = 0;
-        for (const std::string& line : lines(kSettings)) {
+        for (const std::string& line : test::lines(kSettings)) {
             if (line.rfind("FullScreen=", 0) == 0 || line.rfind("Zoom=", 0) == 0) {
                 continue;
             }

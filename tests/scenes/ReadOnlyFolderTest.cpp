@@ -7,7 +7,6 @@
 // refused, with or without a lock file left there from an earlier run.
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,19 +53,12 @@ bool refuseWrites(Refusal refusal) {
             // Root writes anywhere, so only another user can be refused so.
             return ::geteuid() != 0 && ::chmod(".", 0555) == 0 && ::chmod("Data", 0555) == 0;
         case Refusal::ReadOnlyMount:
-            return ::unshare(CLONE_NEWNS) == 0 &&
-                   ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            return test::enterPrivateMountNamespace() &&
                    ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
                    ::mount(nullptr, here.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0 &&
                    ::chdir(here.c_str()) == 0;
     }
     return false;
-}
-
-int faults = 0;
-void fault(const std::string& what) {
-    std::printf("FAULT: %s\n", what.c_str());
-    ++faults;
 }
 
 // The game's one scene here: in its first frame it plays the part of a
@@ -80,12 +72,12 @@ public:
         }
         kit::InstanceLock second;
         if (second.acquire("lumbara.lock") != kit::InstanceLock::Outcome::HeldElsewhere) {
-            fault("a second copy would not be refused");
+            test::childFault("a second copy would not be refused");
         }
         ScoreTable table;
         table.insert(0, 1, 77777, 5, 6, "NEW");
         if (table.entries[1][0].score != 77777) {
-            fault("the new result is not kept for the rest of the run");
+            test::childFault("the new result is not kept for the rest of the run");
         }
         Option option;
         option.windowSize = 2;
@@ -103,10 +95,9 @@ int playInRefusingFolder(const FolderCase& c) {
     kit::headless::useInstanceLock(true);
     int code = runGame(makeSavingScene);
     if (code != 0) {
-        fault("the game ended with code " + std::to_string(code));
+        test::childFault("the game ended with code " + std::to_string(code));
     }
-    std::fflush(nullptr);
-    return faults == 0 ? 0 : 1;
+    return test::childFaults() == 0 ? 0 : 1;
 }
 
 // Every file under the folder with its bytes.

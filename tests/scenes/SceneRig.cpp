@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "board/QuorvelCtrl.h"
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
@@ -178,6 +179,31 @@ void SceneRig::tap(int bits) {
     frame();
 }
 
+void SceneRig::fillRows(QuorvelCtrl& ctrl, int firstRow, int lastRow,
+                        const std::function<int(int column, int row)>& colour) {
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = 0; c < 13; ++c) {
+            ctrl.board.setRaw(c, r, colour(c, r));
+        }
+    }
+}
+
+bool SceneRig::lockOverRows(QuorvelCtrl& ctrl, int player, int rows,
+                            const std::function<int(int column, int row)>& colour) {
+    if (!runUntil([&] { return ctrl.state == QuorvelCtrl::Falling && ctrl.wait == 0; }, 600)) {
+        return false;
+    }
+    press(keys::Up, {player});
+    if (!runUntil([&] { return ctrl.state == QuorvelCtrl::Landed; }, 10)) {
+        return false;
+    }
+    fillRows(ctrl, 0, rows - 1, colour);
+    hold(held(player) | keys::Down, player);
+    const bool locked = runUntil([&] { return ctrl.state == QuorvelCtrl::Locked; }, 10);
+    hold(held(player) & ~keys::Down, player);
+    return locked;
+}
+
 void SceneRig::markSounds() { kit::headless::clearSoundCalls(); }
 
 int SceneRig::plays(SeId id) { return playsOf(seHandles[static_cast<int>(id)]); }
@@ -225,32 +251,29 @@ int SceneRig::mismatches(const std::vector<std::uint32_t>& ref, int* drawn) {
     return bad;
 }
 
+bool SceneRig::showsDrawing(const std::function<void()>& draw) {
+    int drawn = 0;
+    const int bad = mismatches(reference(draw), &drawn);
+    return drawn > 0 && bad == 0;
+}
+
 bool SceneRig::showsText(int x, int y, const char* text) {
     Graphics& g = app_->graphics;
     const int font = app_->images[img(ImageId::Font)];
-    int drawn = 0;
-    const int bad = mismatches(reference([&] { drawText(x, y, &g, font, "%s", text); }), &drawn);
-    return drawn > 0 && bad == 0;
+    return showsDrawing([&] { drawText(x, y, &g, font, "%s", text); });
 }
 
 bool SceneRig::showsTextEx(ImageId fontId, int x, int y, int w, int h, int spacing, const char* text) {
     Graphics& g = app_->graphics;
     const int font = app_->images[img(fontId)];
-    int drawn = 0;
-    const int bad =
-        mismatches(reference([&] { drawTextEx(x, y, &g, font, w, h, spacing, "%s", text); }), &drawn);
-    return drawn > 0 && bad == 0;
+    return showsDrawing([&] { drawTextEx(x, y, &g, font, w, h, spacing, "%s", text); });
 }
 
 bool SceneRig::showsSprite(ImageId image, Rect r, int x, int y) {
     Graphics& g = app_->graphics;
     const int handle = app_->images[img(image)];
-    int drawn = 0;
-    const int bad =
-        mismatches(reference([&] {
-                       g.setSourceRect(r.x, r.y, r.w, r.h);
-                       g.draw(handle, static_cast<float>(x), static_cast<float>(y), true, 255, 255, 255, 255);
-                   }),
-                   &drawn);
-    return drawn > 0 && bad == 0;
+    return showsDrawing([&] {
+        g.setSourceRect(r.x, r.y, r.w, r.h);
+        g.draw(handle, static_cast<float>(x), static_cast<float>(y), true, 255, 255, 255, 255);
+    });
 }

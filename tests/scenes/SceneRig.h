@@ -34,6 +34,8 @@ void writePicture(const std::string& path, int width, int height,
 // One colour everywhere.
 void writeSolidBmp(const std::string& path, int width, int height, std::uint32_t colour);
 
+class QuorvelCtrl;
+
 // A rectangle cut from an image.
 struct Rect {
     int x, y, w, h;
@@ -86,6 +88,21 @@ public:
     // A press by player 0, then one frame without it.
     void tap(int bits);
 
+    // ---- The well ----
+    // Sets every cell of rows firstRow to lastRow of the well to
+    // colour(column, row) (0: empty).
+    static void fillRows(QuorvelCtrl& ctrl, int firstRow, int lastRow,
+                         const std::function<int(int column, int row)>& colour);
+    // Makes the well that player steers lock its falling piece at the bottom
+    // with rows full rows (cells coloured by colour) standing at the top of
+    // the well, so that the lock clears exactly that many rows: waits for a
+    // fresh piece, hard-drops it, lays the rows and holds Down until the
+    // well is in its locked state, before the frame in which it reads the
+    // lock. The other players keep their input. False when a step did not
+    // come in time.
+    bool lockOverRows(QuorvelCtrl& ctrl, int player, int rows,
+                      const std::function<int(int column, int row)>& colour);
+
     // ---- Sound ----
     // Forgets the sound calls so far: plays counts from here (and from the
     // start of the rig).
@@ -112,6 +129,9 @@ public:
 
 private:
     void start(SceneId first);
+    // Whether draw, made on the cleared back buffer, draws something and the
+    // presented picture shows all of it.
+    bool showsDrawing(const std::function<void()>& draw);
 
     std::optional<test::HeadlessKit> folder_;
     std::unique_ptr<Application> app_;

@@ -10,13 +10,7 @@
 namespace {
 
 // Rankings that every cleared game enters.
-void prepareRankings() {
-    const std::string low = SoloRig::rankingText(-1, 1);
-    for (const char* file :
-         {"Data/easyscore.dat", "Data/normalscore.dat", "Data/masterscore.dat", "Data/deathscore.dat"}) {
-        test::writeFile(file, low);
-    }
-}
+void prepareRankings() { SoloRig::writeEveryRanking(SoloRig::rankingText(-1, 1)); }
 
 struct ClearCase {
     int difficulty;

@@ -118,7 +118,7 @@ TEST(SoloPlayFlow, ScriptedGameFromTitleToRankings) {
         ++place;
     }
     ASSERT_LT(place, 10);
-    const auto ranking = SoloRig::lines(test::readFile("Data/normalscore.dat"));
+    const auto ranking = test::lines(test::readFile("Data/normalscore.dat"));
     ASSERT_EQ(ranking.size(), 10u);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%d %d %d A  ", finalScore, finalTime, finalLevel);

@@ -10,25 +10,23 @@
 #include <string>
 
 #include "SoloRig.h"
-#include "kit/Headless.h"
 #include "support/Screenshot.h"
 
 namespace {
 
 // Mean brightness of the presented row y left of the well (x 0 to 99).
 double rowLight(int y) {
-    const std::vector<std::uint32_t>& frame = kit::headless::presentedFrame();
     double sum = 0;
     for (int x = 0; x < 100; ++x) {
-        const std::uint32_t p = frame[static_cast<std::size_t>(y * 320 + x)];
+        const std::uint32_t p = SceneRig::shown(x, y);
         sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
     }
     return sum / 100;
 }
 
-// The brightest channel of the presented pixel (x, y).
+// The brightest channel of the presented pixel (x, y); 0 outside the screen.
 int peak(int x, int y) {
-    const std::uint32_t p = kit::headless::presentedFrame()[static_cast<std::size_t>(y * 320 + x)];
+    const std::uint32_t p = SceneRig::shown(x, y);
     return std::max(
         {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
 }
@@ -52,7 +50,7 @@ Crossing textOverDimmedText(int x0, int y0, int x1, int y1) {
             bool dimmed = false;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const int q = peak(std::clamp(x + dx, 0, 319), std::clamp(y + dy, 0, 239));
+                    const int q = peak(x + dx, y + dy);
                     dimmed = dimmed || (q >= 60 && q < 160);
                 }
             }

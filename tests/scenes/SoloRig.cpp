@@ -1,6 +1,7 @@
 #include "SoloRig.h"
 
 #include "kit/Headless.h"
+#include "shell/Manifest.h"
 
 SoloRig::SoloRig(const std::function<void()>& prepare)
     : SceneRig(SceneId::Logo, [&prepare] {
@@ -10,15 +11,20 @@ SoloRig::SoloRig(const std::function<void()>& prepare)
           kit::headless::setTickCount(123456);
       }) {}
 
-bool SoloRig::enterSoloFromTitle() {
-    // Button1 goes down and up on alternate frames: each down is a press.
+void SoloRig::pressEveryOtherFrame(int key, int limit, const std::function<bool()>& done) {
     bool down = false;
-    for (int n = 0; n < 2000 && currentScene() != static_cast<int>(SceneId::SoloPlay); ++n) {
+    for (int n = 0; n < limit && !done(); ++n) {
         down = !down;
-        hold(down ? keys::Button1 : 0);
+        hold(down ? key : 0);
         frame();
     }
     hold(0);
+}
+
+bool SoloRig::enterSoloFromTitle() {
+    // Each down of Button1 is a press.
+    pressEveryOtherFrame(keys::Button1, 2000,
+                         [&] { return currentScene() == static_cast<int>(SceneId::SoloPlay); });
     return currentScene() == static_cast<int>(SceneId::SoloPlay);
 }
 
@@ -39,14 +45,8 @@ bool SoloRig::startGame(int downs) {
 }
 
 bool SoloRig::topOut() {
-    // Up, the hard drop, goes down and up on alternate frames.
-    bool down = false;
-    for (int n = 0; n < 20000 && solo()->state == SoloPlay::Play; ++n) {
-        down = !down;
-        hold(down ? keys::Up : 0);
-        frame();
-    }
-    hold(0);
+    // Up is the hard drop.
+    pressEveryOtherFrame(keys::Up, 20000, [&] { return solo()->state != SoloPlay::Play; });
     return solo()->state == SoloPlay::Shutter;
 }
 
@@ -68,18 +68,10 @@ std::string SoloRig::rankingText(int high, int step) {
     return text;
 }
 
-std::vector<std::string> SoloRig::lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        std::string::size_type end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        result.push_back(text.substr(start, end - start));
-        start = end + 1;
+void SoloRig::writeEveryRanking(const std::string& text) {
+    for (const char* file : kRankingFiles) {
+        test::writeFile(file, text);
     }
-    return result;
 }
 
 void SoloPartTest::SetUp() {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "SceneRig.h"
 #include "scenes/SoloPlay.h"
@@ -39,7 +38,13 @@ public:
 
     // Ten ranking lines, best first, from score high downward by step.
     static std::string rankingText(int high, int step);
-    static std::vector<std::string> lines(const std::string& text);
+    // Writes text as the ranking of every difficulty.
+    static void writeEveryRanking(const std::string& text);
+
+private:
+    // Until done holds before a frame (at most limit frames), player 0
+    // holds key down and up on alternate frames, starting down; then lets go.
+    void pressEveryOtherFrame(int key, int limit, const std::function<bool()>& done);
 };
 
 // A solo scene of the test's own beside the rig's program, for driving one

@@ -1,6 +1,8 @@
 #include "support/ChildProcess.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,12 @@
 #include <cstdio>
 
 namespace test {
+
+namespace {
+
+int faultsSaid = 0;
+
+}  // namespace
 
 ChildOutcome runChild(const std::function<int()>& body) {
     ChildOutcome outcome;
@@ -26,6 +34,7 @@ ChildOutcome runChild(const std::function<int()>& body) {
         return outcome;
     }
     if (pid == 0) {
+        faultsSaid = 0;
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
         int code = body();
@@ -58,6 +67,7 @@ pid_t startChild(const std::function<void()>& body) {
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
+        faultsSaid = 0;
         int devNull = ::open("/dev/null", O_WRONLY);
         ::dup2(devNull, STDOUT_FILENO);
         ::dup2(devNull, STDERR_FILENO);
@@ -77,18 +87,17 @@ void killChild(pid_t pid, int signal) {
     }
 }
 
-int linesWith(const std::string& output, const std::string& part) {
-    int count = 0;
-    std::size_t start = 0;
-    while (start < output.size()) {
-        std::size_t end = output.find('\n', start);
-        end = end == std::string::npos ? output.size() : end;
-        if (output.substr(start, end - start).find(part) != std::string::npos) {
-            ++count;
-        }
-        start = end + 1;
-    }
-    return count;
+void childFault(const std::string& what) {
+    // At once, so the line is not lost if the child is killed later.
+    std::printf("FAULT: %s\n", what.c_str());
+    std::fflush(stdout);
+    ++faultsSaid;
+}
+
+int childFaults() { return faultsSaid; }
+
+bool enterPrivateMountNamespace() {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 }  // namespace test

@@ -37,7 +37,15 @@ pid_t startChild(const std::function<void()>& body);
 // Sends signal to a child started by startChild and waits for it to end.
 void killChild(pid_t pid, int signal);
 
-// How many lines of a child's output contain part.
-int linesWith(const std::string& output, const std::string& part);
+// In a child body: says what is wrong on a line of its own ("FAULT: what")
+// and counts it. The count starts at 0 in every child.
+void childFault(const std::string& what);
+// The faults a child body has said so far.
+int childFaults();
+
+// In a child body: gives the child a mount namespace of its own, with every
+// mount private to it, so what it mounts next is seen by no other process.
+// false when this machine does not allow it (it needs root).
+bool enterPrivateMountNamespace();
 
 }  // namespace test

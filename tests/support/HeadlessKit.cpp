@@ -183,4 +183,26 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        result.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}
+
+int linesWith(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (const std::string& line : lines(text)) {
+        if (line.find(part) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace test

@@ -71,5 +71,9 @@ bool writeBmp(const std::string& path, int width, int height, const std::vector<
 bool writeFile(const std::string& path, const std::string& bytes);
 // A file's whole content ("" when missing).
 std::string readFile(const std::string& path);
+// The lines of text, without their line ends (a last line may lack one).
+std::vector<std::string> lines(const std::string& text);
+// How many lines of text contain part.
+int linesWith(const std::string& text, const std::string& part);
 
 }  // namespace test
