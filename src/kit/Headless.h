@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kit/Kit.h"
@@ -26,6 +28,24 @@ std::size_t liveImageHandles();
 // ---- Messages ----
 // The next processMessages returns -1, and every one after it until the end.
 void requestQuit();
+
+// ---- Image cuts ----
+// While a test records them, every distinct cut the kit makes is kept with
+// the blend it is drawn with, as the renderer reads the mode set last: 0
+// plain, 1 alpha, 2 additive, and the strength 0..255. Recording is off, and
+// the record empty, at each start and end.
+struct CutCall {
+    int image;  // the handle cut from
+    int x, y, w, h;
+    int blendMode;
+    int parameter;
+    bool operator<(const CutCall& o) const {
+        return std::tie(image, x, y, w, h, blendMode, parameter) <
+               std::tie(o.image, o.x, o.y, o.w, o.h, o.blendMode, o.parameter);
+    }
+};
+void recordCuts(bool on);
+const std::set<CutCall>& cutCalls();
 
 // ---- One copy at a time ----
 // Headless starts take the program's lock file in the working directory

@@ -93,6 +93,8 @@ int start() {
     k.images.clear();
     k.renderer.resize(k.config.screenWidth, k.config.screenHeight);
     k.colourKey = 0;
+    k.recordingCuts = false;
+    k.cuts.clear();
     std::string error;
     if (!platform.video.open(k.config, k.log, error)) {
         k.lock.release();
@@ -127,6 +129,8 @@ void end() {
     k.colourKey = 0;
     k.headlessClock.set(0);
     k.headless.takesLock = false;
+    k.recordingCuts = false;
+    k.cuts.clear();
     k.started = false;
 }
 
@@ -178,7 +182,13 @@ int loadImage(const char* path) {
     return k.images.add(std::move(surface), k.colourKey);
 }
 
-int cutImage(int x, int y, int w, int h, int image) { return kit().images.cut(x, y, w, h, image); }
+int cutImage(int x, int y, int w, int h, int image) {
+    Kit& k = kit();
+    if (k.recordingCuts) {
+        k.cuts.insert({image, x, y, w, h, static_cast<int>(k.renderer.blend()), k.renderer.blendParameter()});
+    }
+    return k.images.cut(x, y, w, h, image);
+}
 void deleteImage(int handle) { kit().images.remove(handle); }
 void setTransparentColour(int r, int g, int b) { kit().colourKey = packRgb(r, g, b); }
 void setBlend(int mode, int parameter) { kit().renderer.setBlend(mode, parameter); }
@@ -248,6 +258,8 @@ void requestQuit() { kit().headlessVideo.requestQuit(); }
 void setTickCount(std::uint32_t ms) { kit().headlessClock.set(static_cast<std::int64_t>(ms) * kMillisecond); }
 const std::vector<std::string>& logLines() { return kit().log.lines(); }
 void useInstanceLock(bool on) { kit().headless.takesLock = on; }
+void recordCuts(bool on) { kit().recordingCuts = on; }
+const std::set<CutCall>& cutCalls() { return kit().cuts; }
 std::size_t liveImageHandles() { return kit().images.liveCount(); }
 
 }  // namespace headless

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "kit/Clock.h"
+#include "kit/Headless.h"
 #include "kit/HeadlessClock.h"
 #include "kit/HeadlessInput.h"
 #include "kit/HeadlessVideo.h"
@@ -66,6 +68,9 @@ struct KitState {
     HeadlessVideo headlessVideo;
     HeadlessInput headlessInput;
     RecordedSound recordedSound;
+    // The cuts made while a test records them (headless::recordCuts).
+    bool recordingCuts = false;
+    std::set<headless::CutCall> cuts;
 
     Platform sdl{Backend::Sdl, sdlVideo, sdlInput, mixer, systemClock, true};
     Platform headless{Backend::Headless, headlessVideo, headlessInput, recordedSound, headlessClock, false};

@@ -23,6 +23,8 @@ public:
     // Modes 1 and 2 blend; any other mode draws without blending. The
     // parameter is limited to 0..255.
     void setBlend(int mode, int parameter);
+    BlendMode blend() const { return blend_; }
+    int blendParameter() const { return parameter_; }
     // The view's pixels with their top-left corner at (x, y). transparent:
     // pixels equal to the view's colour key are left out.
     void draw(int x, int y, const ImageView& image, bool transparent);

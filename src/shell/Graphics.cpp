@@ -60,15 +60,14 @@ int Graphics::draw(int image, float x, float y, bool useAlphaBlend, int alpha, i
     // Every image was loaded while the key was black, so this changes no
     // picture; it is kept because a cut takes its image's key, not this one.
     kit::setTransparentColour(r, g, b);
-    int mode = blendMode;
-    int parameter = alpha;
     if (useAlphaBlend) {
-        mode = alpha >= 255 ? 0 : 1;
-        parameter = alpha >= 255 ? 255 : (alpha < 0 ? 0 : alpha);
-    }
-    kit::setBlend(mode, parameter);
-    if (cutWatch) {
-        cutWatch(DrawnCut{image, srcX, srcY, srcW, srcH, mode, parameter});
+        if (alpha >= 255) {
+            kit::setBlend(0, 255);
+        } else {
+            kit::setBlend(1, alpha < 0 ? 0 : alpha);
+        }
+    } else {
+        kit::setBlend(blendMode, alpha);
     }
     int cut = kit::cutImage(srcX, srcY, srcW, srcH, image);
     if (scaleEnabled) {

@@ -4,21 +4,6 @@
 // is set again.
 #pragma once
 
-#include <functional>
-
-// One rectangle that a draw cuts from an image: the image's handle, the
-// rectangle, and the kit's blend mode (0 none, 1 alpha, 2 additive; 3 and 4
-// draw as 0) and parameter it is drawn with.
-struct DrawnCut {
-    int image;
-    int x;
-    int y;
-    int w;
-    int h;
-    int blendMode;
-    int parameter;
-};
-
 class Graphics {
 public:
     Graphics();
@@ -53,7 +38,4 @@ public:
     int srcY;
     int srcW;
     int srcH;
-    // When set, told of every cut before it is drawn: the tests record which
-    // rectangles the scenes cut from each picture. The game leaves it unset.
-    std::function<void(const DrawnCut&)> cutWatch;
 };

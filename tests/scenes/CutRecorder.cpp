@@ -1,10 +1,11 @@
 #include "CutRecorder.h"
 
+#include "kit/Headless.h"
+
 namespace {
 
-// The kit's blend modes 3 and 4 draw as 0, and alpha at full strength draws
-// as the picture itself.
-CutBlend blendOf(const DrawnCut& cut) {
+// Alpha at full strength draws as the picture itself.
+CutBlend blendOf(const kit::headless::CutCall& cut) {
     if (cut.blendMode == 2) {
         return CutBlend::Additive;
     }
@@ -13,16 +14,20 @@ CutBlend blendOf(const DrawnCut& cut) {
 
 }  // namespace
 
-void CutRecorder::watch(Application& app) {
-    std::map<int, int> slotOfHandle;
+void CutRecorder::watch(const Application& app) {
+    slotOfHandle_.clear();
     for (int slot = 0; slot < kImageTableSize; ++slot) {
         if (imageFilePath(slot) != nullptr && app.images[slot] != -1) {
-            slotOfHandle[app.images[slot]] = slot;
+            slotOfHandle_[app.images[slot]] = slot;
         }
     }
-    app.graphics.cutWatch = [this, slotOfHandle](const DrawnCut& cut) {
-        const auto found = slotOfHandle.find(cut.image);
-        const CutKey key{found == slotOfHandle.end() ? -1 : found->second, Rect{cut.x, cut.y, cut.w, cut.h}};
+    kit::headless::recordCuts(true);
+}
+
+void CutRecorder::collect() {
+    for (const kit::headless::CutCall& cut : kit::headless::cutCalls()) {
+        const auto found = slotOfHandle_.find(cut.image);
+        const CutKey key{found == slotOfHandle_.end() ? -1 : found->second, Rect{cut.x, cut.y, cut.w, cut.h}};
         cuts_[key] |= static_cast<int>(blendOf(cut));
-    };
+    }
 }

@@ -24,13 +24,16 @@ struct CutKey {
 
 class CutRecorder {
 public:
-    // Records the cuts of app's drawing from now on; the recorder must
-    // outlive app. Cuts of images not loaded by the application (a test's
-    // own) count as slot -1.
-    void watch(Application& app);
-    // Every cut so far, each with its CutBlend bits.
+    // Has the kit record the cuts of app's drawing from now on, until the
+    // kit ends. Cuts of images not loaded by the application (a test's own)
+    // count as slot -1.
+    void watch(const Application& app);
+    // Adds the cuts the kit recorded since watch; before the kit ends.
+    void collect();
+    // Every cut collected, each with its CutBlend bits.
     const std::map<CutKey, int>& cuts() const { return cuts_; }
 
 private:
+    std::map<int, int> slotOfHandle_;
     std::map<CutKey, int> cuts_;
 };

@@ -259,6 +259,7 @@ void soloAndMenus(CutRecorder& recorder) {
     game.tap(keys::Button1);
     game.frames(2);
     ASSERT_EQ(game.currentScene(), static_cast<int>(SceneId::Title));
+    recorder.collect();
 }
 
 // Four players join; each clears four rows, which sends garbage to the next
@@ -279,6 +280,7 @@ void match(CutRecorder& recorder) {
     ASSERT_TRUE(d.runUntil([&] { return d.matchState() == static_cast<int>(MatchState::Result); }, 600));
     d.runUntilSceneChanges(3000);
     ASSERT_EQ(d.request(), static_cast<int>(SceneId::Title));
+    recorder.collect();
 }
 
 struct Picture {
