@@ -33,7 +33,7 @@ Image smallFont(InkStyle style, Rgb rim) {
 // letters then depends on both their widths, not on the left one's alone.
 int centredLeft(int width) { return (16 - width) / 2; }
 
-// Whether any pixel of column x of the cell is inked.
+// Whether any pixel in column x of the picture is inked.
 bool columnInked(const Image& cell, int x) {
     for (int y = 0; y < cell.height(); ++y) {
         if (!cell.get(x, y).isBlack()) {
