@@ -200,23 +200,6 @@ TEST_F(ImagePack, EightPixelFontsShareOneShapeWithinTheAdvance) {
     }
 }
 
-TEST_F(ImagePack, WideFontsKeepTheirInkWithinTheTightestSpacing) {
-    const Image& f16 = image("font16.bmp");
-    // Ranking numbers and headers are drawn 10 px apart.
-    for (char c : std::string("0123456789:-ScoreLvl")) {
-        const int x = (c - 32) * 16;
-        EXPECT_EQ(blackCount(f16, x + 10, 0, 6, 16), 96) << "font16 '" << c << "' wider than 10 px";
-    }
-    const Image& big = image("font_big.bmp");
-    for (char c : std::string("0123456789:")) {
-        const int x = (c - 32) * 16;
-        EXPECT_EQ(blackCount(big, x + 12, 0, 4, 16), 64) << "font_big '" << c << "' wider than 12 px";
-    }
-    // The frame glyph around the wheel's centre leaves its inner 8 x 8 clear.
-    EXPECT_EQ(blackCount(f16, ('}' - 32) * 16 + 4, 4, 8, 8), 64);
-    EXPECT_LT(blackCount(f16, ('}' - 32) * 16, 0, 16, 16), 16 * 16 - 64) << "the ring itself is drawn";
-}
-
 namespace {
 
 // A pixel of a 16 x 16 letter's stroke, not of its dark drop shadow.
@@ -256,7 +239,56 @@ std::vector<int> gapsBetweenRuns(const std::vector<bool>& columns) {
     return gaps;
 }
 
+// The first and last column of a 16 x 16 cell where a pixel passes `inked`;
+// {-1, -1} for an empty cell.
+struct Columns {
+    int first = -1;
+    int last = -1;
+    int width() const { return last - first + 1; }
+    double centre() const { return (first + last) / 2.0; }
+};
+
+template <typename Inked>
+Columns cellColumns(const Image& font, int code, Inked inked) {
+    Columns c;
+    for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            if (inked(font.get((code - 32) * 16 + x, y))) {
+                c.first = c.first < 0 ? x : c.first;
+                c.last = x;
+                break;
+            }
+        }
+    }
+    return c;
+}
+
+Columns glyphInk(const Image& font, int code) {
+    return cellColumns(font, code, [](const Rgb& c) { return !c.isBlack(); });
+}
+Columns glyphStrokes(const Image& font, int code) { return cellColumns(font, code, isStroke); }
+
+// The glyphs the ranking draws 10 px apart: its headers "Score" and "Level",
+// its places, scores, levels and times.
+constexpr const char* kTenPixelGlyphs = "0123456789:-ScoreLvl";
+
 }  // namespace
+
+TEST_F(ImagePack, WideFontsKeepTheirInkWithinTheTightestSpacing) {
+    const Image& f16 = image("font16.bmp");
+    // Ranking numbers and headers are drawn 10 px apart.
+    for (char c : std::string(kTenPixelGlyphs)) {
+        EXPECT_LE(glyphInk(f16, c).width(), 10) << "font16 '" << c << "' wider than 10 px";
+    }
+    const Image& big = image("font_big.bmp");
+    for (char c : std::string("0123456789:")) {
+        const int x = (c - 32) * 16;
+        EXPECT_EQ(blackCount(big, x + 12, 0, 4, 16), 64) << "font_big '" << c << "' wider than 12 px";
+    }
+    // The frame glyph around the wheel's centre leaves its inner 8 x 8 clear.
+    EXPECT_EQ(blackCount(f16, ('}' - 32) * 16 + 4, 4, 8, 8), 64);
+    EXPECT_LT(blackCount(f16, ('}' - 32) * 16, 0, 16, 16), 16 * 16 - 64) << "the ring itself is drawn";
+}
 
 TEST_F(ImagePack, BigFontTextsReadAsWords) {
     const Image& f16 = image("font16.bmp");
@@ -300,10 +332,67 @@ TEST_F(ImagePack, BigFontTextsReadAsWords) {
     // words, not as letters spelt out one by one.
     ASSERT_GT(gapCount, 0);
     EXPECT_LE(gapSum / gapCount, 3.5) << "mean gap between letters 14 px apart";
-    // A name may put any two characters side by side.
+    // A name may put any two characters side by side, 14 px apart; the
+    // ranking any two of its glyphs 10 px apart.
+    struct Pairs {
+        std::string glyphs;
+        int advance;
+    };
+    std::string nameCharacters;
     for (int c = 33; c <= 122; ++c) {
-        const std::vector<bool> columns = strokeColumns(f16, std::string(1, static_cast<char>(c)), 16);
-        EXPECT_FALSE(columns[13]) << "'" << static_cast<char>(c) << "' reaches its neighbour 14 px on";
+        nameCharacters += static_cast<char>(c);
+    }
+    for (const Pairs& p : {Pairs{nameCharacters, 14}, Pairs{kTenPixelGlyphs, 10}}) {
+        for (char a : p.glyphs) {
+            for (char b : p.glyphs) {
+                EXPECT_LT(glyphStrokes(f16, a).last + 1, p.advance + glyphStrokes(f16, b).first)
+                    << "'" << a << "' runs into '" << b << "' " << p.advance << " px on";
+            }
+        }
+    }
+}
+
+// Every glyph's ink, the name wheel's symbols too, is centred on the cell's
+// middle line (between columns 7 and 8; an odd width lies half a pixel to
+// one side). The frame around the wheel's centre stays where it was.
+TEST_F(ImagePack, BigFontGlyphsShareOneCentreLine) {
+    const Image& f16 = image("font16.bmp");
+    for (int c = 33; c <= 126; ++c) {
+        const Columns ink = glyphInk(f16, c);
+        ASSERT_GE(ink.first, 0) << "'" << static_cast<char>(c) << "' is blank";
+        EXPECT_NEAR(ink.centre(), 7.5, 0.5)
+            << "'" << static_cast<char>(c) << "' spans " << ink.first << " to " << ink.last;
+    }
+    const Columns frame = glyphInk(f16, '}');
+    EXPECT_EQ(frame.first, 1);
+    EXPECT_EQ(frame.last, 14);
+}
+
+// Drawn at a fixed advance, the gap between two letters depends on both:
+// it is the advance less half the width of each, within half a pixel (the
+// half pixel an odd width lies off the centre line). Ink kept at the left of
+// the cell makes it the advance less the left letter's width: "L UM".
+TEST_F(ImagePack, BigFontGapsDependOnBothNeighbours) {
+    const Image& f16 = image("font16.bmp");
+    struct Text {
+        std::string text;
+        int advance;
+    };
+    std::vector<Text> texts = {{"Score", 14}, {"Ranking", 14}, {"LUM", 14},   {"SUN", 14},     {"Name", 12},
+                               {"Time", 12},  {"Score", 10},   {"Level", 10}, {"12:34:56", 10}};
+    for (const char* name : kDifficultyNames) {
+        texts.push_back({name, 14});
+    }
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.text + " at " + std::to_string(t.advance));
+        const std::vector<int> gaps = gapsBetweenRuns(strokeColumns(f16, t.text, t.advance));
+        ASSERT_EQ(gaps.size() + 1, t.text.size());
+        for (size_t k = 0; k + 1 < t.text.size(); ++k) {
+            const double both =
+                (glyphStrokes(f16, t.text[k]).width() + glyphStrokes(f16, t.text[k + 1]).width()) / 2.0;
+            EXPECT_NEAR(gaps[k], t.advance - both, 0.5)
+                << "between '" << t.text[k] << "' and '" << t.text[k + 1] << "'";
+        }
     }
 }
 

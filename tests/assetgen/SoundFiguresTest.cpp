@@ -76,6 +76,27 @@ TEST(SoundMeter, ReadsKnownSignals) {
     EXPECT_NEAR(f.shareAbove6k, 0.5 * 0.25 / (0.25 + 0.01), 0.02);
 }
 
+// Above 14 kHz the meter hears a brief high ping under a loud low tone: a
+// 16 kHz sine at 0.01 for 50 ms fills half of its loudest 100 ms window
+// (RMS 0.005, -46 dBFS), while a loud 1 kHz tone and a 13 kHz one below the
+// band, faded in and out, stay out of it.
+TEST(SoundMeter, HearsABriefPingAbove14kHz) {
+    std::vector<float> x(44100);
+    const double fade = 441;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double edge = std::min(1.0, std::min(i, x.size() - 1 - i) / fade);
+        x[i] = static_cast<float>((0.9 * std::sin(2 * M_PI * 1000.0 * i / 44100.0) +
+                                   0.05 * std::sin(2 * M_PI * 13000.0 * i / 44100.0)) *
+                                  (0.5 - 0.5 * std::cos(M_PI * edge)));
+    }
+    EXPECT_LT(SoundMeter::loudestHighBand100ms(x, 44100), -90.0);
+    for (std::size_t i = 22050; i < 22050 + 2205; ++i) {
+        x[i] += static_cast<float>(0.01 * std::sin(2 * M_PI * 16000.0 * i / 44100.0));
+    }
+    EXPECT_NEAR(SoundMeter::loudestHighBand100ms(x, 44100), -46.0, 0.5);
+    EXPECT_NEAR(SoundMeter::measure(x, 44100).highBand100ms, -46.0, 0.5);
+}
+
 TEST_F(SoundPackFigures, EveryFileIsInsideItsBands) {
     for (const FileReport& f : report_->files) {
         const PackSound& e = f.sound->entry;
@@ -84,6 +105,9 @@ TEST_F(SoundPackFigures, EveryFileIsInsideItsBands) {
         const SoundFigures& g = f.figures;
         EXPECT_LT(std::fabs(g.dc), 0.002) << "DC";
         EXPECT_LT(g.shareAbove6k, 0.12) << "too much above 6 kHz";
+        // However small its share, a moment of a high partial up there is
+        // heard by young ears as a whistle of its own.
+        EXPECT_LT(g.highBand100ms, -45.0) << "a whistle above 14 kHz";
         if (e.tune && e.looped) {
             EXPECT_NEAR(g.integratedLufs, -18.0, 1.0);
         } else if (e.tune) {
@@ -206,6 +230,23 @@ TEST_F(SoundPackFigures, LaterStagesEscalate) {
             EXPECT_LT(correlation(pattern(scores.at(kStages[j])), pattern(now)), 0.9)
                 << "like " << path(kStages[j]);
         }
+    }
+}
+
+// The bell's sidebands nearly match its note when it is struck: on any note
+// up to C8, none of them rings above 14 kHz, where a high one is heard as a
+// whistle of its own. Measured against the note's own level.
+TEST(Oscillators, BellRingsNothingAbove14kHz) {
+    for (int midi = 60; midi <= 108; ++midi) {
+        SCOPED_TRACE(midi);
+        Pcm pcm(44100);
+        Synth::note(pcm, 0, 0.5, midi, 1.0, Instruments::bellLead());
+        double loudest = 0;
+        for (float v : pcm.samples) {
+            loudest = std::max(loudest, static_cast<double>(std::fabs(v)));
+        }
+        ASSERT_GT(loudest, 0);
+        EXPECT_LT(SoundMeter::loudestHighBand100ms(pcm.samples, 44100) - 20 * std::log10(loudest), -60.0);
     }
 }
 

@@ -27,6 +27,22 @@ Image smallFont(InkStyle style, Rgb rim) {
     return image;
 }
 
+// The 16 x 16 font's glyphs share one centre line, between columns 7 and 8
+// of the cell: ink `width` pixels wide starts at this column (an odd width
+// lies half a pixel to the left). At a fixed advance the gap between two
+// letters then depends on both their widths, not on the left one's alone.
+int centredLeft(int width) { return (16 - width) / 2; }
+
+// Whether any pixel in column x of the picture is inked.
+bool columnInked(const Image& cell, int x) {
+    for (int y = 0; y < cell.height(); ++y) {
+        if (!cell.get(x, y).isBlack()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The name wheel's symbols at 16 x 16: delete, end, the frame around the
 // wheel's centre and the cursor.
 void drawTallSymbol(Canvas& cell, int code, const InkStyle& style) {
@@ -135,15 +151,31 @@ Image font16() {
     s.shadow = true;
     s.shadowColour = Rgb{16, 24, 64};
     for (int c = kFirst + 1; c <= kLast; ++c) {
-        Canvas cell(image, (c - kFirst) * 16, 0, 16, 16);
+        const int cellX = (c - kFirst) * 16;
         if (c >= '{') {
+            // Painted apart, then moved so that its ink is centred.
             InkStyle symbol = s;
             symbol.top = Rgb{255, 255, 255};
             symbol.bottom = Rgb{90, 200, 255};
-            drawTallSymbol(cell, c, symbol);
+            Image painted(16, 16);
+            Canvas scratch(painted);
+            drawTallSymbol(scratch, c, symbol);
+            int first = 0, last = 15;
+            while (first < last && !columnInked(painted, first)) {
+                ++first;
+            }
+            while (last > first && !columnInked(painted, last)) {
+                --last;
+            }
+            const int width = last - first + 1;
+            image.blit(painted, first, 0, width, 16, cellX + centredLeft(width), 0, true);
             continue;
         }
-        GlyphInk::draw(cell, LargeGlyphs::glyph(c), 0, 0, s, 0, 13);
+        // A letter is centred by its strokes; its shadow falls to the right.
+        Canvas cell(image, cellX, 0, 16, 16);
+        const Glyph g = LargeGlyphs::glyph(c);
+        const int x = centredLeft(g.lastColumn() - g.firstColumn() + 1) - g.firstColumn();
+        GlyphInk::draw(cell, g, x, 0, s, 0, 13);
     }
     return image;
 }

@@ -11,7 +11,7 @@ Image font();       // "font.bmp": warm gold
 Image whiteFont();  // "whitefont.bmp": white, the flash
 Image grayFont();   // "font_gray.bmp": grey, the option labels
 Image fontEx();     // "font_ex.bmp": only '!' is drawn, the wins crown
-Image font16();     // "font16.bmp": 16 x 16, with the name-entry symbols
+Image font16();     // "font16.bmp": 16 x 16, centred in their cells, with the name-entry symbols
 Image fontBig();    // "font_big.bmp": 16 x 16 big digits
 
 }  // namespace FontPainter

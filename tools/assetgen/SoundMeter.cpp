@@ -136,6 +136,12 @@ void fft(std::vector<std::complex<double>>& a) {
     }
 }
 
+// The four-term Blackman-Harris window's weight at point i of n.
+double blackmanHarris(std::size_t i, std::size_t n) {
+    const double u = 2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n);
+    return 0.35875 - 0.48829 * std::cos(u) + 0.14128 * std::cos(2 * u) - 0.01168 * std::cos(3 * u);
+}
+
 }  // namespace
 
 std::vector<float> fromPcm16(const std::vector<std::int16_t>& samples) {
@@ -196,10 +202,7 @@ std::vector<double> magnitudes(const std::vector<double>& block) {
     const std::size_t n = block.size();
     std::vector<std::complex<double>> a(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double u = 2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n);
-        const double w =
-            0.35875 - 0.48829 * std::cos(u) + 0.14128 * std::cos(2 * u) - 0.01168 * std::cos(3 * u);
-        a[i] = block[i] * w;
+        a[i] = block[i] * blackmanHarris(i, n);
     }
     fft(a);
     std::vector<double> mag(n / 2 + 1);
@@ -207,6 +210,46 @@ std::vector<double> magnitudes(const std::vector<double>& block) {
         mag[i] = std::abs(a[i]);
     }
     return mag;
+}
+
+double loudestHighBand100ms(const std::vector<float>& x, int rate, double fromHz) {
+    // The band's mean square every 10 ms, from windowed blocks of 2048
+    // samples centred there (the window's side lobes keep the loud low
+    // notes out of the band), then averaged over ten of them: 100 ms.
+    constexpr std::size_t kBlock = 2048;
+    constexpr std::size_t kPerWindow = 10;
+    const std::size_t hop = static_cast<std::size_t>(rate / 100);
+    const std::size_t firstBin = static_cast<std::size_t>(std::ceil(fromHz * kBlock / rate));
+    double windowSquares = 0.0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        windowSquares += blackmanHarris(i, kBlock) * blackmanHarris(i, kBlock);
+    }
+    std::vector<double> band;
+    for (std::size_t centre = 0; centre < x.size(); centre += hop) {
+        std::vector<double> block(kBlock, 0.0);
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            const std::size_t at = centre + i;
+            if (at >= kBlock / 2 && at - kBlock / 2 < x.size()) {
+                block[i] = x[at - kBlock / 2];
+            }
+        }
+        const std::vector<double> mag = magnitudes(block);
+        double energy = 0.0;
+        for (std::size_t b = firstBin; b < mag.size(); ++b) {
+            energy += mag[b] * mag[b];
+        }
+        // Parseval, with the bins below zero frequency mirroring these.
+        band.push_back(2.0 * energy / (static_cast<double>(kBlock) * windowSquares));
+    }
+    double loudest = 0.0;
+    for (std::size_t w = 0; w == 0 || w + kPerWindow <= band.size(); ++w) {
+        double sum = 0.0;
+        for (std::size_t k = w; k < std::min(w + kPerWindow, band.size()); ++k) {
+            sum += band[k];
+        }
+        loudest = std::max(loudest, sum / kPerWindow);
+    }
+    return loudest > 1e-12 ? 10.0 * std::log10(loudest) : kSilentLufs;
 }
 
 SoundFigures measure(const std::vector<float>& x, int rate) {
@@ -252,6 +295,7 @@ SoundFigures measure(const std::vector<float>& x, int rate) {
     }
     f.shareAbove6k = total > 0 ? high / total : 0.0;
     f.shareBelow150 = total > 0 ? low / total : 0.0;
+    f.highBand100ms = loudestHighBand100ms(x, rate);
     return f;
 }
 

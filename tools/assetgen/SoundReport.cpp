@@ -110,18 +110,20 @@ PackReport analyse(const std::vector<LoadedSound>& sounds, int pairPlacements) {
 
 void print(const PackReport& report, std::FILE* out) {
     std::fprintf(out,
-                 "%-22s %-6s %7s %7s %7s %6s %7s %6s %6s %6s %7s %6s %7s\n"
-                 "%-22s %-6s %7s %7s %7s %6s %7s %6s %6s %6s %7s %6s %7s\n",
-                 "file", "role", "LUFS-I", "max100", "p95", "dBTP", "DC", ">6k%", "<150%", "tail", "single",
-                 "pair%", "pairdB", "", "", "", "ms", "100ms", "", "", "", "", "s", "dBFS", "over", "max");
+                 "%-22s %-6s %7s %7s %7s %6s %7s %6s %6s %6s %6s %7s %6s %7s\n"
+                 "%-22s %-6s %7s %7s %7s %6s %7s %6s %6s %6s %6s %7s %6s %7s\n",
+                 "file", "role", "LUFS-I", "max100", "p95", "dBTP", "DC", ">6k%", "<150%", ">14k", "tail",
+                 "single", "pair%", "pairdB", "", "", "", "ms", "100ms", "", "", "", "", "dBFS", "s", "dBFS",
+                 "over", "max");
     for (const FileReport& f : report.files) {
         const PackSound& e = f.sound->entry;
         const char* role = e.tune ? (e.looped ? "loop" : "once") : SoundCatalogue::rankName(e.effect);
         const SoundFigures& g = f.figures;
         const double overShare = f.pairs.placements > 0 ? 100.0 * f.pairs.over / f.pairs.placements : 0.0;
-        std::fprintf(out, "%-22s %-6s %7.1f %7.1f %7.1f %6.1f %7.4f %6.1f %6.1f %6.2f %7.1f", e.path.c_str(),
-                     role, g.integratedLufs, g.loudest100ms, g.loud95, g.truePeakDb, g.dc,
-                     100.0 * g.shareAbove6k, 100.0 * g.shareBelow150, g.tailSeconds, decibels(f.worstSingle));
+        std::fprintf(out, "%-22s %-6s %7.1f %7.1f %7.1f %6.1f %7.4f %6.1f %6.1f %6.1f %6.2f %7.1f",
+                     e.path.c_str(), role, g.integratedLufs, g.loudest100ms, g.loud95, g.truePeakDb, g.dc,
+                     100.0 * g.shareAbove6k, 100.0 * g.shareBelow150, g.highBand100ms, g.tailSeconds,
+                     decibels(f.worstSingle));
         if (f.pairs.placements > 0) {
             std::fprintf(out, " %6.1f %7.1f\n", overShare, decibels(f.pairs.worst));
         } else {
@@ -130,6 +132,7 @@ void print(const PackReport& report, std::FILE* out) {
     }
     std::fprintf(
         out,
+        ">14k: RMS of the loudest 100 ms above 14 kHz (a full-scale sine reads -3 dBFS);\n"
         "single: the loudest sum with one effect at any moment (effect over any tune, tune under any "
         "effect);\npair: %d random placements of each ordered pair of effects over each in-game tune.\n",
         kPairPlacements);

@@ -1,8 +1,8 @@
 // The figures of every sound file of a built pack, decoded as the game
 // reads it (the tunes through lame's decoder): loudness, true peak, DC,
-// energy above 6 kHz and below 150 Hz, silence at the end, and the worst
-// sums with the effects over the music. `assetgen --measure GAME_DIR`
-// prints them as a table.
+// energy above 6 kHz and below 150 Hz, the loudest 100 ms above 14 kHz,
+// silence at the end, and the worst sums with the effects over the music.
+// `assetgen --measure GAME_DIR` prints them as a table.
 #pragma once
 
 #include <cstdio>

@@ -63,9 +63,15 @@ double envelope(const Instrument& ins, double t, double gate) {
 }
 
 // An FM bell (carrier at the note, modulator at 3.5 times it) summed as its
-// Bessel sidebands, leaving out every sideband above the top of the band:
-// the same tone as the plain FM formula wherever that formula would not fold
-// back past the Nyquist frequency.
+// Bessel sidebands, leaving out every sideband above the bell's top: the
+// same tone as the plain FM formula wherever that formula would not fold
+// back past the Nyquist frequency. The top lies well under the other
+// waves' own: a bell's sidebands are nearly as strong as its note when it
+// is struck, and on its highest notes (G6, C7) one of them at 15 to 17 kHz
+// is heard by young ears as a whistle of its own, not as brightness. Above
+// 13 kHz nothing is left of it.
+constexpr double kBellTopHz = 13000.0;
+
 class Bell {
 public:
     double next(double hz, double index) {
@@ -75,8 +81,8 @@ public:
             for (int k = 0; k <= kSidebands; ++k) {
                 const double j = std::cyl_bessel_j(static_cast<double>(k), index);
                 // Sidebands carrier + k and carrier - k modulator (J_-k = (-1)^k J_k).
-                upper_[k] = std::fabs(hz * (1.0 + 3.5 * k)) < WaveTables::kTopHz ? j : 0.0;
-                lower_[k] = std::fabs(hz * (1.0 - 3.5 * k)) < WaveTables::kTopHz ? (k % 2 ? -j : j) : 0.0;
+                upper_[k] = std::fabs(hz * (1.0 + 3.5 * k)) < kBellTopHz ? j : 0.0;
+                lower_[k] = std::fabs(hz * (1.0 - 3.5 * k)) < kBellTopHz ? (k % 2 ? -j : j) : 0.0;
             }
         }
         const double sc = std::sin(2 * M_PI * carrier_), cc = std::cos(2 * M_PI * carrier_);
