@@ -100,8 +100,6 @@ void drawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transpa
 void present();
 // Fills the back buffer with black.
 void clearScreen();
-// Size of an image handle; false for an invalid handle.
-bool imageSize(int handle, int* width, int* height);
 
 // ---- Keyboard and joypads ----
 // The eight keys the kit reads, by their codes in the 256-entry key table

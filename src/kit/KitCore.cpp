@@ -215,20 +215,6 @@ void present() {
 
 void clearScreen() { kit().renderer.clear(); }
 
-bool imageSize(int handle, int* width, int* height) {
-    const ImageView* view = kit().images.find(handle);
-    if (view == nullptr) {
-        return false;
-    }
-    if (width != nullptr) {
-        *width = view->width;
-    }
-    if (height != nullptr) {
-        *height = view->height;
-    }
-    return true;
-}
-
 namespace detail {
 
 void report(const char* text, bool toStderr) {
