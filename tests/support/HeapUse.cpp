@@ -1,0 +1,29 @@
+#include "support/HeapUse.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMBARA_ASAN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMBARA_ASAN_HEAP 1
+#endif
+#endif
+
+#ifdef LUMBARA_ASAN_HEAP
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace test {
+
+std::size_t heapBytesInUse() {
+#ifdef LUMBARA_ASAN_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    // Small blocks in the heap's arenas, large ones in pages of their own.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+}  // namespace test
