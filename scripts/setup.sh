@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libmp3lame-dev libstb-dev
-          lame libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+          libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
           clang libclang-rt-14-dev)
 # One query for all of them: those not fully installed are missing.
 declare -A installed=()
