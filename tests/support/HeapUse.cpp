@@ -9,7 +9,9 @@
 #endif
 
 #ifdef LUMBARA_ASAN_HEAP
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (its public interface; GCC ships no
+// header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
