@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -46,15 +45,20 @@ std::string readAll(const char* path) {
 
 // The window keys as text of at most 9 characters, a joypad key as text of
 // at most 15 stored only when not empty: then as atoi reads it.
-void checkGameReading() {
+void checkGameReading(const kit::Profile& file) {
     const Settings settings = readSettings();
-    char window[10];
-    kit::profileString("Window", "Zoom", "", window, sizeof window, kPath);
-    fuzz::require(settings.zoom == std::atoi(window), "Zoom reads as atoi reads its text");
-    char pad[16];
-    const int n = kit::profileString("JoyPad1", "Player", "", pad, sizeof pad, kPath);
-    fuzz::require(settings.pads[0].player == (n != 0 ? std::optional<int>(std::atoi(pad)) : std::nullopt),
-                  "a joypad's player reads as atoi reads its text");
+    const std::string window = file.text("Window", "Zoom", "", 10);
+    fuzz::require(settings.zoom == std::atoi(window.c_str()), "Zoom reads as atoi reads its text");
+    const std::string pad = file.text("JoyPad1", "Player", "", 16);
+    fuzz::require(
+        settings.pads[0].player == (!pad.empty() ? std::optional<int>(std::atoi(pad.c_str())) : std::nullopt),
+        "a joypad's player reads as atoi reads its text");
+}
+
+// One key written, as the game writes its two.
+bool writeKey(const char* section, const char* key, const char* value) {
+    const kit::ProfileEntry entry{key, value};
+    return kit::writeProfileStrings(section, &entry, 1, kPath);
 }
 
 }  // namespace
@@ -62,28 +66,27 @@ void checkGameReading() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterScratchFolder();
     fuzz::writeInput(kPath, data, size);
+    const kit::Profile file(kPath);
     std::string before[sizeof kKeys / sizeof kKeys[0]];
     for (std::size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i) {
-        char text[16];
-        int n = kit::profileString(kKeys[i].section, kKeys[i].key, "<none>", text, sizeof text, kPath);
-        fuzz::require(
-            n >= 0 && n < static_cast<int>(sizeof text) && std::strlen(text) == static_cast<std::size_t>(n),
-            "a string read fits its buffer");
+        const std::string text = file.text(kKeys[i].section, kKeys[i].key, "<none>", 16);
+        fuzz::require(text.size() < 16 && text.find('\0') == std::string::npos,
+                      "a string read fits a buffer of its size, as a C string");
         before[i] = text;
-        kit::profileInt(kKeys[i].section, kKeys[i].key, 1, kPath);
+        file.integer(kKeys[i].section, kKeys[i].key, 1);
     }
-    checkGameReading();
+    checkGameReading(file);
 
-    if (!kit::writeProfileString("Window", "Zoom", "2", kPath)) {
+    if (!writeKey("Window", "Zoom", "2")) {
         fuzz::require(readAll(kPath) == std::string(reinterpret_cast<const char*>(data), size),
                       "a refused write leaves the file as it was");
         return 0;
     }
-    fuzz::require(kit::profileInt("Window", "Zoom", 0, kPath) == 2, "the written value reads back");
+    const kit::Profile written(kPath);
+    fuzz::require(written.integer("Window", "Zoom", 0) == 2, "the written value reads back");
     for (std::size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i) {
-        char text[16];
-        kit::profileString(kKeys[i].section, kKeys[i].key, "<none>", text, sizeof text, kPath);
-        fuzz::require(before[i] == text, "a write keeps every other key");
+        fuzz::require(before[i] == written.text(kKeys[i].section, kKeys[i].key, "<none>", 16),
+                      "a write keeps every other key");
     }
     return 0;
 }

@@ -18,9 +18,8 @@ player_packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl
                  libmp3lame-dev)
 # GoogleTest and GoogleMock, Google Benchmark, stb (pictures the tests keep),
 # Xvfb and the X tools the real-window tests drive it with, ImageMagick for
-# their screenshots, lame for one sound test, and clang with its runtime for
-# the fuzz targets.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev lame xvfb xauth xdotool x11-utils imagemagick
+# their screenshots, and clang with its runtime for the fuzz targets.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-14-dev)
 play=${LUMBARA_PLAY:-}
 packages=("${player_packages[@]}")

@@ -124,11 +124,6 @@ const ImageView* ImageStore::find(int handle) const {
     return index < 0 ? nullptr : &slots_[index].view;
 }
 
-std::size_t ImageStore::keptImages() const {
-    return static_cast<std::size_t>(
-        std::count_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.pixels != nullptr; }));
-}
-
 void ImageStore::clear() {
     slots_.clear();
     freeHead_ = -1;

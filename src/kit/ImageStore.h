@@ -45,9 +45,6 @@ public:
     // Releases every handle.
     void clear();
     std::size_t liveCount() const { return live_; }
-    // Whole images whose pixels are kept (released, but used by a cut, or
-    // not released).
-    std::size_t keptImages() const;
 
 private:
     struct Slot {

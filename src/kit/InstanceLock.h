@@ -28,7 +28,6 @@ public:
     // that copies started there still see each other.
     Outcome acquire(const std::string& path);
     void release();
-    bool held() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;

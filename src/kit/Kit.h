@@ -69,9 +69,11 @@ std::uint32_t tickCount();
 // in-memory log the tests read). Adds the newline itself.
 void logLine(const char* text);
 
-// The game's report of a fault it met and went on from (a file it could not
-// use, a save that failed): the text as one line on standard error and in
-// the log. Adds the newline itself.
+// The report of a fault met (a file that could not be used, a save that
+// failed, a start refused): one line on standard error, "lumbara: " and the
+// text, and the text alone in the log. Every line the program writes on
+// standard error goes through here, the kit's own included, so all read
+// alike. Adds the newline itself.
 void report(const char* text);
 
 // ---- Images and drawing (software renderer on the 320 x 240 back buffer) ----
@@ -100,8 +102,6 @@ void drawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transpa
 void present();
 // Fills the back buffer with black.
 void clearScreen();
-// Size of an image handle; false for an invalid handle.
-bool imageSize(int handle, int* width, int* height);
 
 // ---- Keyboard and joypads ----
 // The eight keys the kit reads, by their codes in the 256-entry key table

@@ -36,8 +36,7 @@ std::uint32_t packRgb(int r, int g, int b) {
 
 // A start that failed: says why, once, on standard error.
 int refuse(const std::string& why) {
-    std::fprintf(stderr, "lumbara: %s\n", why.c_str());
-    kit().log.line(why);
+    report(why.c_str());
     return -1;
 }
 
@@ -103,7 +102,7 @@ int start() {
         return result;
     }
     if (!logFileOk) {
-        std::fprintf(stderr, "lumbara: cannot write %s\n", kLogPath);
+        report((std::string("cannot write ") + kLogPath).c_str());
     }
     k.started = true;
     platform.input.begin();
@@ -159,7 +158,7 @@ void logLine(const char* text) { kit().log.line(text != nullptr ? text : ""); }
 
 void report(const char* text) {
     const char* line = text != nullptr ? text : "";
-    std::fprintf(stderr, "%s\n", line);
+    std::fprintf(stderr, "lumbara: %s\n", line);
     kit().log.line(line);
 }
 
@@ -215,26 +214,13 @@ void present() {
 
 void clearScreen() { kit().renderer.clear(); }
 
-bool imageSize(int handle, int* width, int* height) {
-    const ImageView* view = kit().images.find(handle);
-    if (view == nullptr) {
-        return false;
-    }
-    if (width != nullptr) {
-        *width = view->width;
-    }
-    if (height != nullptr) {
-        *height = view->height;
-    }
-    return true;
-}
-
 namespace detail {
 
 void report(const char* text, bool toStderr) {
-    kit().log.line(text);
     if (toStderr) {
-        std::fprintf(stderr, "lumbara: %s\n", text);
+        kit::report(text);
+    } else {
+        kit().log.line(text);
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace kit::detail {
 
-// Reports one of the kit's own faults or facts to the log (and, when asked,
-// to stderr after "lumbara: ", which kit::report leaves to the game's text).
+// Reports one of the kit's own faults or facts to the log; when asked, also
+// on standard error, through kit::report like the game's own reports.
 void report(const char* text, bool toStderr);
 
 }  // namespace kit::detail

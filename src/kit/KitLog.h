@@ -19,7 +19,6 @@ public:
     // Closes the file; the lines stay readable until the next begin.
     void end();
     const std::vector<std::string>& lines() const { return lines_; }
-    bool writingFile() const { return file_ != nullptr; }
 
 private:
     struct FileClose {

@@ -36,7 +36,6 @@ public:
     bool open();
     // Stops and releases every sound and closes the device.
     void close();
-    bool isOpen() const { return open_; }
 
     int load(const char* path, int buffers) override { return load(path, buffers, streaming_); }
     int load(const char* path, int buffers, bool streamed);

@@ -240,27 +240,6 @@ int Profile::integer(const char* section, const char* key, int def) const {
     return static_cast<int>(std::clamp<std::int64_t>(leadingNumber(*text), INT_MIN, INT_MAX));
 }
 
-int profileInt(const char* section, const char* key, int def, const char* path) {
-    return Profile(path).integer(section, key, def);
-}
-
-int profileString(const char* section, const char* key, const char* def, char* buffer, int size,
-                  const char* path) {
-    if (buffer == nullptr || size <= 0) {
-        return 0;
-    }
-    const std::string text = Profile(path).text(section, key, def, size);
-    std::memcpy(buffer, text.data(), text.size());
-    buffer[text.size()] = '\0';
-    return static_cast<int>(text.size());
-}
-
-bool writeProfileString(const char* section, const char* key, const char* value, const char* path,
-                        std::string* why) {
-    const ProfileEntry entry{key, value};
-    return writeProfileStrings(section, &entry, 1, path, why);
-}
-
 bool writeProfileStrings(const char* section, const ProfileEntry* entries, int count, const char* path,
                          std::string* why) {
     if (section == nullptr || entries == nullptr || path == nullptr) {

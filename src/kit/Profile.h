@@ -46,21 +46,6 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The key's integer value as Profile::integer reads it, from the file as it
-// stands now.
-int profileInt(const char* section, const char* key, int def, const char* path);
-
-// Copies the key's value as Profile::text reads it into buffer,
-// zero-terminated; returns the number of characters copied. Reads the file
-// as it stands now.
-int profileString(const char* section, const char* key, const char* def, char* buffer, int size,
-                  const char* path);
-
-// Sets key=value in the section; false when the file could not be written
-// (why then says what failed).
-bool writeProfileString(const char* section, const char* key, const char* value, const char* path,
-                        std::string* why = nullptr);
-
 struct ProfileEntry {
     const char* key;
     const char* value;

@@ -36,12 +36,12 @@ Option::Option() {
     const Settings settings = readSettings();
     windowSize = 0;
     row = 0;
-    if (settings.fullScreenDigit == 1) {
+    if (settings.fullScreenFirstCharValue == 1) {
         windowSize = 2;
-    } else if (settings.fullScreenDigit == 0) {
-        if (settings.zoomDigit == 1) {
+    } else if (settings.fullScreenFirstCharValue == 0) {
+        if (settings.zoomFirstCharValue == 1) {
             windowSize = 0;
-        } else if (settings.zoomDigit == 2) {
+        } else if (settings.zoomFirstCharValue == 2) {
             windowSize = 1;
         }
     }

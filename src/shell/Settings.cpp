@@ -31,8 +31,8 @@ Settings readSettings() {
     // Read into buffers of 10 characters at start, of 2 on the option screen.
     settings.fullScreen = atoiValue(file.text("Window", "FullScreen", "", 10));
     settings.zoom = atoiValue(file.text("Window", "Zoom", "", 10));
-    settings.fullScreenDigit = atoiValue(file.text("Window", "FullScreen", "", 2));
-    settings.zoomDigit = atoiValue(file.text("Window", "Zoom", "", 2));
+    settings.fullScreenFirstCharValue = atoiValue(file.text("Window", "FullScreen", "", 2));
+    settings.zoomFirstCharValue = atoiValue(file.text("Window", "Zoom", "", 2));
     settings.vram = file.integer("Window", "Vram", settings.vram);
     settings.colorBit = file.integer("Window", "ColorBit", settings.colorBit);
     settings.log = file.integer("Main", "Log", settings.log);

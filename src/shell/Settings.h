@@ -22,10 +22,14 @@ struct Settings {
     // text of at most 9 characters, then as atoi reads it.
     int fullScreen = 0;
     int zoom = 0;
-    // The same two as the option screen reads them: the first character
-    // only, then as atoi reads it.
-    int fullScreenDigit = 0;
-    int zoomDigit = 0;
+    // The same two as the option screen reads them: the value's first
+    // character alone, as atoi reads that one-character text. It is the
+    // digit's value when that character is a digit and 0 for anything else
+    // (a sign, a letter, a blank kept inside quotes, an empty value), so
+    // "12" holds 1 and "-1" or "x" holds 0; never a number of two digits
+    // nor a negative one.
+    int fullScreenFirstCharValue = 0;
+    int zoomFirstCharValue = 0;
     // Whole numbers as the private-profile integer read gives them.
     int vram = 1;         // "Window" "Vram"
     int colorBit = 32;    // "Window" "ColorBit"

@@ -182,7 +182,7 @@ TEST_P(GameDataBadFile, GivesOneMessageAndTheBuiltinTableForThatFileOnly) {
     }
     std::string errors;
     GameData data = loadCapturingErrors(&errors);
-    EXPECT_EQ(errors, std::string("Game data: \"./Data/") + bad.file + "\" " + bad.message +
+    EXPECT_EQ(errors, std::string("lumbara: Game data: \"./Data/") + bad.file + "\" " + bad.message +
                           "; using the built-in table\n");
     EXPECT_EQ(sources(data, files), bad.sources);
 }
@@ -288,8 +288,8 @@ TEST(GameDataFiles, BuiltinPiecesBringTheirRotationTableWhenTheFileDoesNotFitThe
     std::string errors;
     GameData data = loadCapturingErrors(&errors);
     EXPECT_EQ(errors,
-              "Game data: \"./Data/blockdef.dat\" cannot be opened; using the built-in table\n"
-              "Game data: \"./Data/rotation.dat\" does not fit the built-in pieces (piece " +
+              "lumbara: Game data: \"./Data/blockdef.dat\" cannot be opened; using the built-in table\n"
+              "lumbara: Game data: \"./Data/rotation.dat\" does not fit the built-in pieces (piece " +
                   std::to_string(piece + 1) + ", cell " + std::to_string(cell + 1) +
                   " spawns at column 14, row " + std::to_string(row) +
                   ", outside columns 0..12, rows -1..19); using the built-in table\n");

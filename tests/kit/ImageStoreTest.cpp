@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kit/ImageStore.h"
+#include "support/HeapUse.h"
 
 namespace {
 
@@ -75,12 +76,17 @@ TEST(ImageStore, ReleasedHandlesStayInvalidAfterTheirSlotIsReused) {
 
 // The pixels stay while any handle uses them, through cuts of cuts and
 // handles made and released meanwhile (which must not take the released
-// image's slot while its pixels are still in use), and go with the last one.
+// image's slot while its pixels are still in use), and go with the last one:
+// the heap gets their bytes back then, not only when the store is cleared.
 TEST(ImageStore, PixelsLiveAsLongAsTheLastHandleThatUsesThem) {
+    constexpr int kSide = 512;
+    constexpr long long kPixelBytes = 4LL * kSide * kSide;
     kit::ImageStore store;
-    int image = store.add(picture(4, 4), 0);
+    int image = store.add(picture(kSide, kSide), 0);
     int outer = store.cut(1, 1, 3, 3, image);
     int inner = store.cut(1, 1, 2, 2, outer);
+    const long long held = static_cast<long long>(test::heapBytesInUse());
+    auto freed = [held] { return held - static_cast<long long>(test::heapBytesInUse()); };
     store.remove(image);
     EXPECT_EQ(store.find(image), nullptr);
     store.remove(outer);
@@ -92,9 +98,9 @@ TEST(ImageStore, PixelsLiveAsLongAsTheLastHandleThatUsesThem) {
     const kit::ImageView* view = store.find(inner);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->surface->at(2, 2), 202u);
-    EXPECT_EQ(store.keptImages(), 1u);
+    EXPECT_LT(freed(), kPixelBytes) << "a cut still uses the pixels";
     store.remove(inner);
-    EXPECT_EQ(store.keptImages(), 0u);
+    EXPECT_GE(freed(), kPixelBytes) << "the last handle gives the pixels back";
     EXPECT_EQ(store.liveCount(), 0u);
     // Every slot is free again: a new image and cut work as before.
     int again = store.add(picture(3, 3), 0);

@@ -8,17 +8,28 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "Mp3Encoder.h"
+#include "Synth.h"
 #include "kit/MixerSound.h"
 #include "support/HeadlessKit.h"
 
 namespace {
 
+// A 440 Hz tone as 16-bit samples.
+std::vector<std::int16_t> tone(int sampleRate, int samples, double amplitude = 8000) {
+    std::vector<std::int16_t> values(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        values[i] = static_cast<std::int16_t>(amplitude * std::sin(2 * M_PI * 440 * i / sampleRate));
+    }
+    return values;
+}
+
 // A mono 16-bit PCM WAV of a 440 Hz tone.
 std::string toneWav(int sampleRate, int samples, double amplitude = 8000) {
     std::string data;
-    for (int i = 0; i < samples; ++i) {
-        auto value = static_cast<std::int16_t>(amplitude * std::sin(2 * M_PI * 440 * i / sampleRate));
+    for (std::int16_t value : tone(sampleRate, samples, amplitude)) {
         data.push_back(static_cast<char>(value & 0xFF));
         data.push_back(static_cast<char>((value >> 8) & 0xFF));
     }
@@ -50,13 +61,11 @@ protected:
             unsetenv("SDL_AUDIODRIVER");
         }
     }
-    // Encodes tone.wav as an MP3 with lame; false when lame is not installed.
-    bool makeMp3(const std::string& name) {
-        if (std::system("command -v lame >/dev/null 2>&1") != 0) {
-            return false;
-        }
-        std::string command = "lame --silent -b 64 tone.wav " + name;
-        return std::system(command.c_str()) == 0;
+    // Writes half a second of the tone as an MP3, made by the asset
+    // generator's encoder (libmp3lame) as the game's tunes are.
+    static bool makeMp3(const std::string& name) {
+        const auto stream = Mp3Encoder::encode(tone(kSampleRate, kSampleRate / 2));
+        return stream && test::writeFile(name, std::string(stream->begin(), stream->end()));
     }
 
     test::HeadlessKit folder_{false};  // scratch folder, headless backend
@@ -66,9 +75,7 @@ protected:
 };
 
 TEST_F(MixerSoundTest, DecodesWavAndMp3WholeAndStreamed) {
-    if (!makeMp3("tone.mp3")) {
-        GTEST_SKIP() << "lame is not installed";
-    }
+    ASSERT_TRUE(makeMp3("tone.mp3"));
     ASSERT_TRUE(sound_.open());
     struct Case {
         const char* path;

@@ -11,10 +11,19 @@ namespace {
 
 constexpr const char* kFile = "./setting.ini";
 
-std::string readString(const char* section, const char* key, const char* def, int size = 64) {
-    char buffer[256];
-    kit::profileString(section, key, def, buffer, size, kFile);
-    return buffer;
+// A key as the game reads it: the file read whole, then one key taken from it.
+std::string readString(const char* section, const char* key, const char* def, int size = 64,
+                       const char* path = kFile) {
+    return kit::Profile(path).text(section, key, def, size);
+}
+int readInt(const char* section, const char* key, int def, const char* path = kFile) {
+    return kit::Profile(path).integer(section, key, def);
+}
+// One key written, as the game writes its two.
+bool writeKey(const char* section, const char* key, const char* value, const char* path = kFile,
+              std::string* why = nullptr) {
+    const kit::ProfileEntry entry{key, value};
+    return kit::writeProfileStrings(section, &entry, 1, path, why);
 }
 
 TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
@@ -68,7 +77,7 @@ TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
         {"Window", "Lone", 0},
     };
     for (const IntCase& c : ints) {
-        EXPECT_EQ(kit::profileInt(c.section, c.key, 42, kFile), c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(readInt(c.section, c.key, 42), c.expected) << c.section << "/" << c.key;
     }
     EXPECT_EQ(readString("window", "words", "x"), "hello world");
     EXPECT_EQ(readString("Window", "Missing", "default"), "default");
@@ -86,19 +95,15 @@ TEST(Profile, ReadsValuesAsTheWindowsFunctionsDo) {
         EXPECT_EQ(readString("Window", c.key, "x"), c.expected) << c.key;
     }
     // Cut to the buffer: 10 bytes hold 9 characters and the zero.
-    char small[10];
-    EXPECT_EQ(kit::profileString("Window", "Huge", "", small, sizeof small, kFile), 9);
-    EXPECT_STREQ(small, "999999999");
-    EXPECT_EQ(kit::profileString("Window", "LongQuoted", "", small, sizeof small, kFile), 9);
-    EXPECT_STREQ(small, "123456789") << "the quotes go before the value is cut";
+    EXPECT_EQ(readString("Window", "Huge", "", 10), "999999999");
+    EXPECT_EQ(readString("Window", "LongQuoted", "", 10), "123456789")
+        << "the quotes go before the value is cut";
 }
 
 TEST(Profile, AMissingFileReadsAsEmpty) {
     test::HeadlessKit fixture(false);
-    EXPECT_EQ(kit::profileInt("Window", "Vram", 1, "./nothing.ini"), 1);
-    char buffer[10] = "junk";
-    EXPECT_EQ(kit::profileString("Window", "Zoom", "", buffer, sizeof buffer, "./nothing.ini"), 0);
-    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(readInt("Window", "Vram", 1, "./nothing.ini"), 1);
+    EXPECT_EQ(readString("Window", "Zoom", "", 10, "./nothing.ini"), "");
 }
 
 TEST(Profile, HugeOrBinaryFilesAreReadSafely) {
@@ -109,14 +114,13 @@ TEST(Profile, HugeOrBinaryFilesAreReadSafely) {
     }
     binary += "\n[Window]\nZoom=3\n";
     test::writeFile(kFile, binary);
-    EXPECT_EQ(kit::profileInt("Window", "Zoom", 0, kFile), 3);
+    EXPECT_EQ(readInt("Window", "Zoom", 0), 3);
 
     std::string huge(3u << 20, 'x');
     huge += "\n[Window]\nZoom=3\n";
     test::writeFile(kFile, huge);
-    EXPECT_EQ(kit::profileInt("Window", "Zoom", 1, kFile), 1) << "only the first megabyte is read";
-    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", kFile))
-        << "a write must not cut the file short";
+    EXPECT_EQ(readInt("Window", "Zoom", 1), 1) << "only the first megabyte is read";
+    EXPECT_FALSE(writeKey("Window", "Zoom", "2")) << "a write must not cut the file short";
     EXPECT_EQ(std::filesystem::file_size(kFile), huge.size());
 }
 
@@ -147,9 +151,9 @@ TEST(Profile, WritesKeepEveryOtherLine) {
         if (c.before != nullptr) {
             test::writeFile(kFile, c.before);
         }
-        ASSERT_TRUE(kit::writeProfileString(c.section, c.key, c.value, kFile));
+        ASSERT_TRUE(writeKey(c.section, c.key, c.value));
         EXPECT_EQ(test::readFile(kFile), c.after);
-        EXPECT_EQ(kit::profileInt(c.section, c.key, -1, kFile), std::atoi(c.value));
+        EXPECT_EQ(readInt(c.section, c.key, -1), std::atoi(c.value));
         // The temporary file was renamed over the old one: nothing else is left.
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -182,13 +186,13 @@ TEST(Profile, AFailedWriteLeavesTheOldFile) {
     test::HeadlessKit fixture(false);
     // A settings "file" that cannot be read is neither read nor replaced.
     std::filesystem::create_directory("folder.ini");
-    EXPECT_EQ(kit::profileInt("Window", "Zoom", 7, "./folder.ini"), 7);
+    EXPECT_EQ(readInt("Window", "Zoom", 7, "./folder.ini"), 7);
     std::string why;
-    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./folder.ini", &why));
+    EXPECT_FALSE(writeKey("Window", "Zoom", "2", "./folder.ini", &why));
     EXPECT_EQ(why, "./folder.ini is not a plain file");
     EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
 
-    EXPECT_FALSE(kit::writeProfileString("Window", "Zoom", "2", "./no-such-folder/setting.ini", &why));
+    EXPECT_FALSE(writeKey("Window", "Zoom", "2", "./no-such-folder/setting.ini", &why));
     EXPECT_EQ(why, "cannot create ./no-such-folder/setting.ini.tmp: No such file or directory");
     EXPECT_FALSE(kit::writeFileAtomically("./no-such-folder/file.txt", "text"));
 

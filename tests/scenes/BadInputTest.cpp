@@ -371,6 +371,7 @@ TEST_P(DamagedGame, EveryTextFileDamagedAtOnceAndTheGameGoesOn) {
     kit::end();
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 3, 2, 4, 5, 1}));
+    EXPECT_EQ(test::unmarkedLines(errors), std::vector<std::string>{}) << "every report in one form";
     // The data files are read by the play scenes only.
     const std::unique_ptr<Mode> solo = createScene(4);
     const Mode& soloScene = *solo;
@@ -457,6 +458,7 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
         kit::headless::setFailingSoundPath("");
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ran.size(), 7u);
+        EXPECT_EQ(test::unmarkedLines(errors), std::vector<std::string>{}) << "every report in one form";
         for (const auto& load : loads) {
             EXPECT_EQ(test::linesWith(errors, inGameFolder(load.first.c_str())), load.second)
                 << load.first << "\n"

@@ -12,9 +12,7 @@
 namespace {
 
 std::string windowValue(const char* key) {
-    char text[32];
-    kit::profileString("Window", key, "<missing>", text, sizeof text, "./setting.ini");
-    return text;
+    return kit::Profile("./setting.ini").text("Window", key, "<missing>", 32);
 }
 
 // A settings file with other keys, sections and comments around the two the

@@ -150,6 +150,7 @@ TEST(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesASec
         EXPECT_EQ(test::linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
         EXPECT_EQ(test::linesWith(out.output, "the window size stays as it was"), 1) << out.output;
         EXPECT_EQ(test::linesWith(out.output, "already running"), 0) << out.output;
+        EXPECT_EQ(test::unmarkedLines(out.output), std::vector<std::string>{}) << "every report in one form";
         EXPECT_EQ(snapshot(), before) << "the folder is as it was";
     }
     if (ran == 0) {

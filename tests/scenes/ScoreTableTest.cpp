@@ -263,10 +263,10 @@ TEST_F(ScoreTableTest, DamagedOrMissingFilesGiveDefaultsInBestFirstOrderWithOneM
         EXPECT_NE(first, std::string::npos) << errors;
         EXPECT_EQ(errors.find("masterscore.dat", first + 1), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        // The same line goes to the kit's log.
+        // The same line goes to the kit's log, there without the program's name.
         const std::vector<std::string>& log = kit::headless::logLines();
         ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back() + "\n", errors);
+        EXPECT_EQ("lumbara: " + log.back() + "\n", errors);
     }
 }
 

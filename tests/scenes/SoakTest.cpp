@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -145,13 +144,12 @@ void checkFiles(long frame) {
         std::string text = test::readFile(rankingFilePath(difficulty));
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << rankingFilePath(difficulty);
     }
-    char zoom[10];
-    char fullScreen[10];
-    kit::profileString("Window", "Zoom", "", zoom, sizeof zoom, "./setting.ini");
-    kit::profileString("Window", "FullScreen", "", fullScreen, sizeof fullScreen, "./setting.ini");
-    EXPECT_TRUE(std::strlen(zoom) == 1 && std::strchr("012", zoom[0]) != nullptr) << zoom;
-    EXPECT_TRUE(std::strlen(fullScreen) == 1 && std::strchr("01", fullScreen[0]) != nullptr) << fullScreen;
-    EXPECT_EQ(kit::profileInt("JoyPad4", "Player", -1, "./setting.ini"), 3) << "the other keys are kept";
+    const kit::Profile settings("./setting.ini");
+    const std::string zoom = settings.text("Window", "Zoom", "", 10);
+    const std::string fullScreen = settings.text("Window", "FullScreen", "", 10);
+    EXPECT_TRUE(zoom == "0" || zoom == "1" || zoom == "2") << zoom;
+    EXPECT_TRUE(fullScreen == "0" || fullScreen == "1") << fullScreen;
+    EXPECT_EQ(settings.integer("JoyPad4", "Player", -1), 3) << "the other keys are kept";
 }
 
 long soakFrames() {

@@ -58,7 +58,7 @@ env SDL_AUDIODRIVER=dummy timeout 10 "${as_user[@]}" ./lumbara >/dev/null 2>"$wo
 [ "$second" -eq 1 ] || fail "in $way a second copy was not refused (code $second)"
 grep -q 'already running' "$work/second.err" || fail "the second copy gave no reason"
 stop_game TERM
-said=$(grep -c 'rankings and settings cannot be saved in this folder' "$work/game.err" || true)
+said=$(grep -c '^lumbara: rankings and settings cannot be saved in this folder' "$work/game.err" || true)
 [ "$said" -eq 1 ] || fail "in $way the program said $said times that it cannot save"
 [ ! -e lumbara.lock ] || fail "a lock file appeared in $way"
 files_intact "$way"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,21 +74,13 @@ TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
         }
     }
     EXPECT_EQ(streamingAt, kSeCount) << "streaming is switched on between the effects and the music";
-    // The manifest's effects by SeId, then its music by BgmId; slot 4 has
-    // no music.
-    std::vector<std::string> expected(std::begin(kSeFiles), std::end(kSeFiles));
-    for (const BgmFile& tune : kBgmFiles) {
-        if (tune.path != nullptr) {
-            expected.push_back(tune.path);
-        }
+    // The eleven effects, then the thirteen tunes (which file each load
+    // reads, and in what order: ManifestTest.cpp).
+    ASSERT_EQ(loads.size(), 24u);
+    for (size_t i = 0; i < loads.size(); ++i) {
+        EXPECT_EQ(loads[i].value, 3) << loads[i].path;
+        EXPECT_EQ(loads[i].streamed, i >= static_cast<size_t>(kSeCount)) << loads[i].path;
     }
-    std::vector<std::string> paths;
-    for (const SoundCall& load : loads) {
-        paths.push_back(load.path);
-        EXPECT_EQ(load.value, 3) << load.path;
-        EXPECT_EQ(load.streamed, paths.size() > static_cast<size_t>(kSeCount)) << load.path;
-    }
-    EXPECT_EQ(paths, expected);
 
     for (int i = 0; i < kSeCount; ++i) {
         EXPECT_GE(seHandles[i], 0) << i;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/Application.h"
+#include "shell/Settings.h"
 #include "support/HeadlessKit.h"
 
 namespace {
@@ -38,6 +41,31 @@ TEST(WindowSettings, ReadAtStart) {
         readWindowSettings();
         EXPECT_EQ(windowFullScreen, c.fullScreen);
         EXPECT_EQ(windowZoom, c.zoom);
+    }
+}
+
+// What the option screen reads of the two: the first character of the
+// value alone, so a digit's value or 0, never more than one digit's worth.
+TEST(WindowSettings, TheOptionScreenReadsTheFirstCharacterAlone) {
+    struct Case {
+        const char* value;  // nullptr: no key
+        int firstCharValue;
+    };
+    const Case cases[] = {
+        {nullptr, 0}, {"", 0},   {"9", 9},      {"12", 1},  {"-1", 0},
+        {"+2", 0},    {"x2", 0}, {"\" 1\"", 0}, {"'2'", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "(no key)");
+        test::HeadlessKit fixture(false);
+        std::string file = "[Window]\n";
+        if (c.value != nullptr) {
+            file += std::string("FullScreen=") + c.value + "\nZoom=" + c.value + "\n";
+        }
+        test::writeFile("setting.ini", file);
+        const Settings settings = readSettings();
+        EXPECT_EQ(settings.fullScreenFirstCharValue, c.firstCharValue);
+        EXPECT_EQ(settings.zoomFirstCharValue, c.firstCharValue);
     }
 }
 

@@ -205,4 +205,14 @@ int linesWith(const std::string& text, const std::string& part) {
     return count;
 }
 
+std::vector<std::string> unmarkedLines(const std::string& text) {
+    std::vector<std::string> unmarked;
+    for (const std::string& line : lines(text)) {
+        if (line.rfind("lumbara: ", 0) != 0) {
+            unmarked.push_back(line);
+        }
+    }
+    return unmarked;
+}
+
 }  // namespace test

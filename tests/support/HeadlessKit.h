@@ -75,5 +75,8 @@ std::string readFile(const std::string& path);
 std::vector<std::string> lines(const std::string& text);
 // How many lines of text contain part.
 int linesWith(const std::string& text, const std::string& part);
+// The lines of text (what the program wrote on standard error) that do not
+// begin with "lumbara: ", the mark of each of its reports.
+std::vector<std::string> unmarkedLines(const std::string& text);
 
 }  // namespace test
