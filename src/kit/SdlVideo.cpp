@@ -50,12 +50,30 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     release();
     config_ = config;
     log_ = &log;
+    if (!startVideo(error) || !openWindow(error)) {
+        release();
+        return false;
+    }
+    int refresh = logDisplay();
+    Presenting presenting;
+    if (!createRenderer(refresh, presenting, error) || !createScreenTexture(error)) {
+        release();
+        return false;
+    }
+    logPacing(refresh, presenting);
+    focused_ = true;
+    quit_ = false;
+    presents_ = 0;
+    signals_.start([] { pushQuit(); });
+    return true;
+}
+
+bool SdlVideo::startVideo(std::string& error) {
     (void)kSdlLeavesSignalsAlone;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     windowLoss_.begin();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
-        release();
         return false;
     }
     videoStarted_ = true;
@@ -68,16 +86,18 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         const char* display = SDL_getenv("DISPLAY");
         error = std::string("cannot start video: no display could be opened (DISPLAY ") +
                 (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
-        release();
         return false;
     }
-    log.line("video driver: " + driverName);
+    log_->line("video driver: " + driverName);
+    return true;
+}
 
-    int zoom = config.zoom();
-    int width = config.screenWidth * zoom;
-    int height = config.screenHeight * zoom;
+bool SdlVideo::openWindow(std::string& error) {
+    int zoom = config_.zoom();
+    int width = config_.screenWidth * zoom;
+    int height = config_.screenHeight * zoom;
     Uint32 flags = SDL_WINDOW_SHOWN;
-    if (!config.windowed) {
+    if (!config_.windowed) {
         // Full screen on the desktop's own mode; the window is made that
         // size from the start, so it covers the screen even where no window
         // manager resizes it.
@@ -88,44 +108,47 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
             height = desktop.h;
         }
     }
-    window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_.reset(SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, flags));
     if (window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
-        release();
         return false;
     }
     windowLoss_.watch(window_.get());
-    if (config.windowed) {
-        log.line(text("window: %dx%d, magnification %d", width, height, zoom));
+    if (config_.windowed) {
+        log_->line(text("window: %dx%d, magnification %d", width, height, zoom));
     } else {
-        PictureFit fit = PictureFit::onto(config.screenWidth, config.screenHeight, width, height);
+        PictureFit fit = PictureFit::onto(config_.screenWidth, config_.screenHeight, width, height);
         if (fit.magnification >= 1) {
-            log.line(text("window: %dx%d, full screen, picture %dx%d (magnification %d) centred", width,
-                          height, fit.width, fit.height, fit.magnification));
+            log_->line(text("window: %dx%d, full screen, picture %dx%d (magnification %d) centred", width,
+                            height, fit.width, fit.height, fit.magnification));
         } else {
-            log.line(text("window: %dx%d, full screen, picture scaled down to %dx%d", width, height,
-                          fit.width, fit.height));
+            log_->line(text("window: %dx%d, full screen, picture scaled down to %dx%d", width, height,
+                            fit.width, fit.height));
         }
     }
+    return true;
+}
 
-    int refresh = 0;
+int SdlVideo::logDisplay() {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_.get());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
-        refresh = mode.refresh_rate;
-        log.line(text("display: %dx%d at %d Hz", mode.w, mode.h, mode.refresh_rate));
-    } else {
-        log.line("display: refresh rate unknown");
+        log_->line(text("display: %dx%d at %d Hz", mode.w, mode.h, mode.refresh_rate));
+        return mode.refresh_rate;
     }
+    log_->line("display: refresh rate unknown");
+    return 0;
+}
 
+bool SdlVideo::createRenderer(int refresh, Presenting& presenting, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Every present sleeps to its deadline at the configured frame rate;
     // vsync is added only on a display that runs at the frame rate, and only
     // on the hardware path.
-    bool software = config.softwareOnly();
+    bool software = config_.softwareOnly();
     if (!software && !hasGraphicsDevice()) {
-        log.line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
+        log_->line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
         software = true;
     }
     // The software renderer shows its picture through the window's own
@@ -133,7 +156,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (software) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    pacer_.reset(config.refreshRate, !software);
+    pacer_.reset(config_.refreshRate, !software);
     pacer_.chooseVsyncFor(refresh);
     bool wantVsync = pacer_.vsync();
     Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -142,7 +165,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
     if (renderer_ == nullptr && !software) {
-        log.line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
+        log_->line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         // The software renderer never waits for the vertical blank, here
@@ -151,7 +174,6 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     }
     if (renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
-        release();
         return false;
     }
     SDL_RendererInfo info;
@@ -165,31 +187,34 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (wantVsync && !vsync) {
         pacer_.vsyncRefused();
     }
-    log.line(text("renderer: %s (%s%s)", info.name,
-                  (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
-                  vsync ? ", vsync" : ""));
+    log_->line(text("renderer: %s (%s%s)", info.name,
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
+                    vsync ? ", vsync" : ""));
+    presenting.software = software;
+    presenting.vsync = vsync;
+    return true;
+}
+
+bool SdlVideo::createScreenTexture(std::string& error) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     config.screenWidth, config.screenHeight));
+                                     config_.screenWidth, config_.screenHeight));
     if (texture_ == nullptr) {
         error = std::string("cannot create the screen texture: ") + SDL_GetError();
-        release();
         return false;
     }
-    if (reducesColourDepth(config.colourBits)) {
-        log.line(text("colour depth: %d bits", config.colourBits));
+    if (reducesColourDepth(config_.colourBits)) {
+        log_->line(text("colour depth: %d bits", config_.colourBits));
     }
-
-    if (vsync) {
-        log.line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, pacer_.rate()));
-    } else {
-        log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", pacer_.rate(), refresh,
-                      software ? ", software renderer" : ""));
-    }
-    focused_ = true;
-    quit_ = false;
-    presents_ = 0;
-    signals_.start([] { pushQuit(); });
     return true;
+}
+
+void SdlVideo::logPacing(int refresh, const Presenting& presenting) {
+    if (presenting.vsync) {
+        log_->line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, pacer_.rate()));
+    } else {
+        log_->line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", pacer_.rate(), refresh,
+                        presenting.software ? ", software renderer" : ""));
+    }
 }
 
 void SdlVideo::close(KitLog& log) {
