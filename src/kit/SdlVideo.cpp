@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -17,6 +18,10 @@ namespace {
 // The kit catches SIGINT and SIGTERM itself (SignalWatch). The hint is set
 // before any part of the kit initialises SDL, joysticks included.
 const bool kSdlLeavesSignalsAlone = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") == SDL_TRUE;
+
+// The display the window opens on: SDL_WINDOWPOS_CENTERED centres it on the
+// first one.
+constexpr int kWindowDisplay = 0;
 
 // Whether the machine shows a graphics device node (a kernel GPU driver's
 // /dev/dri, or the NVIDIA driver's control node). Without one, the
@@ -93,7 +98,7 @@ bool SdlVideo::startVideo(std::string& error) {
 }
 
 bool SdlVideo::openWindow(std::string& error) {
-    int zoom = config_.zoom();
+    int zoom = config_.windowed ? zoomThatFits(config_.zoom()) : config_.zoom();
     int width = config_.screenWidth * zoom;
     int height = config_.screenHeight * zoom;
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -103,7 +108,7 @@ bool SdlVideo::openWindow(std::string& error) {
         // manager resizes it.
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_DisplayMode desktop;
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        if (SDL_GetDesktopDisplayMode(kWindowDisplay, &desktop) == 0) {
             width = desktop.w;
             height = desktop.h;
         }
@@ -128,6 +133,20 @@ bool SdlVideo::openWindow(std::string& error) {
         }
     }
     return true;
+}
+
+int SdlVideo::zoomThatFits(int zoom) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(kWindowDisplay, &usable) != 0) {
+        return zoom;
+    }
+    int fitted =
+        PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w, usable.h);
+    if (fitted < zoom) {
+        log_->line(text("Zoom %.0f does not fit the desktop's usable area %d x %d: magnification %d",
+                        std::floor(config_.windowScale), usable.w, usable.h, fitted));
+    }
+    return fitted;
 }
 
 int SdlVideo::logDisplay() {

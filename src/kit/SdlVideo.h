@@ -56,9 +56,14 @@ private:
     // Starts SDL's video (with the X error watch) and logs its driver;
     // refuses the drivers that show nothing unless they were asked for.
     bool startVideo(std::string& error);
-    // Opens the window at the configured magnification, or full screen on
-    // the desktop's mode, watches it and logs its size.
+    // Opens the window at the configured magnification (as far as the
+    // desktop has room), or full screen on the desktop's mode, watches it
+    // and logs its size.
     bool openWindow(std::string& error);
+    // The largest whole magnification up to zoom whose window fits the
+    // usable part of the desktop it opens on (at least 1); logs a limit.
+    // zoom as it is where the desktop's size is unknown.
+    int zoomThatFits(int zoom);
     // Logs the window's display; its refresh rate, 0 when unknown.
     int logDisplay();
     // Creates the renderer (software where asked or where there is no
