@@ -30,6 +30,42 @@ constexpr int kWindowDisplay = 0;
 // renderer, for the same picture.
 bool hasGraphicsDevice() { return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0; }
 
+// Whether SDL's Wayland driver could find a display: the environment names
+// one (WAYLAND_DISPLAY, or a connection handed over in WAYLAND_SOCKET), or
+// the compositor's default one may be in XDG_RUNTIME_DIR. Where none of them
+// is there the Wayland library cannot connect, and says so on standard error
+// ("XDG_RUNTIME_DIR is invalid or not set in the environment") before the
+// game's own message about the missing display.
+bool waylandReachable() {
+    auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    return set("WAYLAND_DISPLAY") || set("WAYLAND_SOCKET") || (runtimeDir != nullptr && runtimeDir[0] == '/');
+}
+
+// The video drivers for SDL to try, as SDL's hint takes them: SDL's own in
+// its own order, less Wayland where no Wayland display can be reached.
+// Empty: SDL chooses as it would (the player named a driver, or there is
+// nothing to leave out).
+std::string videoDriversToTry() {
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || waylandReachable()) {
+        return "";
+    }
+    std::string drivers;
+    bool leftOut = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) {
+            leftOut = true;
+            continue;
+        }
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    return leftOut ? drivers : "";
+}
+
 std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string text(const char* format, ...) {
     char buffer[256];
@@ -77,7 +113,15 @@ bool SdlVideo::startVideo(std::string& error) {
     (void)kSdlLeavesSignalsAlone;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     windowLoss_.begin();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string drivers = videoDriversToTry();
+    if (!drivers.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!drivers.empty()) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!started) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }

@@ -55,6 +55,7 @@ private:
     // leaves what it made for release().
     // Starts SDL's video (with the X error watch) and logs its driver;
     // refuses the drivers that show nothing unless they were asked for.
+    // Wayland is not tried where no Wayland display can be reached.
     bool startVideo(std::string& error);
     // Opens the window at the configured magnification (as far as the
     // desktop has room), or full screen on the desktop's mode, watches it
