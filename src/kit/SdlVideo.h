@@ -53,6 +53,7 @@ private:
 
     // The steps of open(), in order; each false (with the reason in error)
     // leaves what it made for release().
+
     // Starts SDL's video (with the X error watch) and logs its driver;
     // refuses the drivers that show nothing unless they were asked for.
     // Wayland is not tried where no Wayland display can be reached.

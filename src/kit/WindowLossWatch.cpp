@@ -45,12 +45,13 @@ int onXError(Display* display, XErrorEvent* error) {
 // was left, the network link of a remote display dropped). Xlib ends the
 // program when this handler returns, by exit(): that would run the static
 // destructors, and SDL's closing of the window on the dead connection can
-// wait for ever for an answer. So the program ends here, at once, without
-// them. Nothing is lost by it: this runs inside a call into Xlib, which the
-// game makes only between its frames, never while a ranking or the
-// settings are being written (another thread reaches Xlib only to wake the
-// frame loop while it waits for events); the log is written line by line;
-// the system lets go of the program's lock as it ends.
+// wait for ever, at full speed, for an event that never comes. So the
+// program ends here, at once, without them. Nothing is lost by it: this
+// runs inside a call into Xlib, which the game makes only between its
+// frames, never while a ranking or the settings are being written (another
+// thread reaches Xlib only to wake the frame loop while it waits for
+// events); the log is written line by line; the system lets go of the
+// program's lock as it ends.
 int onConnectionLost(Display* display) {
     if (connectionLost.exchange(true)) {
         // Another thread is ending the program already.
