@@ -29,4 +29,13 @@ PictureFit PictureFit::onto(int pictureWidth, int pictureHeight, int outputWidth
     return fit;
 }
 
+int PictureFit::windowMagnification(int zoom, int pictureWidth, int pictureHeight, int areaWidth,
+                                    int areaHeight) {
+    int magnification = std::max(zoom, 1);
+    if (pictureWidth > 0 && pictureHeight > 0) {
+        magnification = std::min({magnification, areaWidth / pictureWidth, areaHeight / pictureHeight});
+    }
+    return std::max(magnification, 1);
+}
+
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -18,12 +19,52 @@ namespace {
 // before any part of the kit initialises SDL, joysticks included.
 const bool kSdlLeavesSignalsAlone = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") == SDL_TRUE;
 
+// The display the window opens on: SDL_WINDOWPOS_CENTERED centres it on the
+// first one.
+constexpr int kWindowDisplay = 0;
+
 // Whether the machine shows a graphics device node (a kernel GPU driver's
 // /dev/dri, or the NVIDIA driver's control node). Without one, the
 // accelerated renderer could only be OpenGL on a software rasteriser: tens of
 // megabytes of libraries and more processor per frame than the software
 // renderer, for the same picture.
 bool hasGraphicsDevice() { return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0; }
+
+// Whether SDL's Wayland driver could find a display: the environment names
+// one (WAYLAND_DISPLAY, or a connection handed over in WAYLAND_SOCKET), or
+// the compositor's default one may be in XDG_RUNTIME_DIR. Where none of them
+// is there the Wayland library cannot connect, and says so on standard error
+// ("XDG_RUNTIME_DIR is invalid or not set in the environment") before the
+// game's own message about the missing display.
+bool waylandReachable() {
+    auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    return set("WAYLAND_DISPLAY") || set("WAYLAND_SOCKET") || (runtimeDir != nullptr && runtimeDir[0] == '/');
+}
+
+// The video drivers for SDL to try, as SDL's hint takes them: SDL's own in
+// its own order, less Wayland where no Wayland display can be reached.
+// Empty: SDL chooses as it would (the player named a driver, or there is
+// nothing to leave out).
+std::string videoDriversToTry() {
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || waylandReachable()) {
+        return "";
+    }
+    std::string drivers;
+    bool leftOut = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) {
+            leftOut = true;
+            continue;
+        }
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    return leftOut ? drivers : "";
+}
 
 std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string text(const char* format, ...) {
@@ -50,12 +91,38 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     release();
     config_ = config;
     log_ = &log;
+    if (!startVideo(error) || !openWindow(error)) {
+        release();
+        return false;
+    }
+    int refresh = logDisplay();
+    Presenting presenting;
+    if (!createRenderer(refresh, presenting, error) || !createScreenTexture(error)) {
+        release();
+        return false;
+    }
+    logPacing(refresh, presenting);
+    focused_ = true;
+    quit_ = false;
+    presents_ = 0;
+    signals_.start([] { pushQuit(); });
+    return true;
+}
+
+bool SdlVideo::startVideo(std::string& error) {
     (void)kSdlLeavesSignalsAlone;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     windowLoss_.begin();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string drivers = videoDriversToTry();
+    if (!drivers.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!drivers.empty()) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!started) {
         error = std::string("cannot start video: ") + SDL_GetError();
-        release();
         return false;
     }
     videoStarted_ = true;
@@ -68,64 +135,83 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
         const char* display = SDL_getenv("DISPLAY");
         error = std::string("cannot start video: no display could be opened (DISPLAY ") +
                 (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
-        release();
         return false;
     }
-    log.line("video driver: " + driverName);
+    log_->line("video driver: " + driverName);
+    return true;
+}
 
-    int zoom = config.zoom();
-    int width = config.screenWidth * zoom;
-    int height = config.screenHeight * zoom;
+bool SdlVideo::openWindow(std::string& error) {
+    int zoom = config_.windowed ? zoomThatFits(config_.zoom()) : config_.zoom();
+    int width = config_.screenWidth * zoom;
+    int height = config_.screenHeight * zoom;
     Uint32 flags = SDL_WINDOW_SHOWN;
-    if (!config.windowed) {
+    if (!config_.windowed) {
         // Full screen on the desktop's own mode; the window is made that
         // size from the start, so it covers the screen even where no window
         // manager resizes it.
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_DisplayMode desktop;
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        if (SDL_GetDesktopDisplayMode(kWindowDisplay, &desktop) == 0) {
             width = desktop.w;
             height = desktop.h;
         }
     }
-    window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_.reset(SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, flags));
     if (window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
-        release();
         return false;
     }
     windowLoss_.watch(window_.get());
-    if (config.windowed) {
-        log.line(text("window: %dx%d, magnification %d", width, height, zoom));
+    if (config_.windowed) {
+        log_->line(text("window: %dx%d, magnification %d", width, height, zoom));
     } else {
-        PictureFit fit = PictureFit::onto(config.screenWidth, config.screenHeight, width, height);
+        PictureFit fit = PictureFit::onto(config_.screenWidth, config_.screenHeight, width, height);
         if (fit.magnification >= 1) {
-            log.line(text("window: %dx%d, full screen, picture %dx%d (magnification %d) centred", width,
-                          height, fit.width, fit.height, fit.magnification));
+            log_->line(text("window: %dx%d, full screen, picture %dx%d (magnification %d) centred", width,
+                            height, fit.width, fit.height, fit.magnification));
         } else {
-            log.line(text("window: %dx%d, full screen, picture scaled down to %dx%d", width, height,
-                          fit.width, fit.height));
+            log_->line(text("window: %dx%d, full screen, picture scaled down to %dx%d", width, height,
+                            fit.width, fit.height));
         }
     }
+    return true;
+}
 
-    int refresh = 0;
+int SdlVideo::zoomThatFits(int zoom) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(kWindowDisplay, &usable) != 0) {
+        return zoom;
+    }
+    int fitted =
+        PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w, usable.h);
+    if (fitted < zoom) {
+        log_->line(text("Zoom %.0f does not fit the desktop's usable area %d x %d: magnification %d",
+                        std::floor(config_.windowScale), usable.w, usable.h, fitted));
+    }
+    return fitted;
+}
+
+int SdlVideo::logDisplay() {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_.get());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
-        refresh = mode.refresh_rate;
-        log.line(text("display: %dx%d at %d Hz", mode.w, mode.h, mode.refresh_rate));
-    } else {
-        log.line("display: refresh rate unknown");
+        log_->line(text("display: %dx%d at %d Hz", mode.w, mode.h, mode.refresh_rate));
+        return mode.refresh_rate;
     }
+    log_->line("display: refresh rate unknown");
+    return 0;
+}
 
+bool SdlVideo::createRenderer(int refresh, Presenting& presenting, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Every present sleeps to its deadline at the configured frame rate;
     // vsync is added only on a display that runs at the frame rate, and only
     // on the hardware path.
-    bool software = config.softwareOnly();
+    bool software = config_.softwareOnly();
     if (!software && !hasGraphicsDevice()) {
-        log.line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
+        log_->line("no graphics device (/dev/dri, /dev/nvidiactl); using the software renderer");
         software = true;
     }
     // The software renderer shows its picture through the window's own
@@ -133,7 +219,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (software) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    pacer_.reset(config.refreshRate, !software);
+    pacer_.reset(config_.refreshRate, !software);
     pacer_.chooseVsyncFor(refresh);
     bool wantVsync = pacer_.vsync();
     Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -142,7 +228,7 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
     if (renderer_ == nullptr && !software) {
-        log.line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
+        log_->line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         // The software renderer never waits for the vertical blank, here
@@ -151,7 +237,6 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     }
     if (renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
-        release();
         return false;
     }
     SDL_RendererInfo info;
@@ -165,31 +250,34 @@ bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
     if (wantVsync && !vsync) {
         pacer_.vsyncRefused();
     }
-    log.line(text("renderer: %s (%s%s)", info.name,
-                  (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
-                  vsync ? ", vsync" : ""));
+    log_->line(text("renderer: %s (%s%s)", info.name,
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
+                    vsync ? ", vsync" : ""));
+    presenting.software = software;
+    presenting.vsync = vsync;
+    return true;
+}
+
+bool SdlVideo::createScreenTexture(std::string& error) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     config.screenWidth, config.screenHeight));
+                                     config_.screenWidth, config_.screenHeight));
     if (texture_ == nullptr) {
         error = std::string("cannot create the screen texture: ") + SDL_GetError();
-        release();
         return false;
     }
-    if (reducesColourDepth(config.colourBits)) {
-        log.line(text("colour depth: %d bits", config.colourBits));
+    if (reducesColourDepth(config_.colourBits)) {
+        log_->line(text("colour depth: %d bits", config_.colourBits));
     }
-
-    if (vsync) {
-        log.line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, pacer_.rate()));
-    } else {
-        log.line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", pacer_.rate(), refresh,
-                      software ? ", software renderer" : ""));
-    }
-    focused_ = true;
-    quit_ = false;
-    presents_ = 0;
-    signals_.start([] { pushQuit(); });
     return true;
+}
+
+void SdlVideo::logPacing(int refresh, const Presenting& presenting) {
+    if (presenting.vsync) {
+        log_->line(text("pacing: vsync (display at %d Hz) and 1/%d s deadlines", refresh, pacer_.rate()));
+    } else {
+        log_->line(text("pacing: sleeping to 1/%d s deadlines (display at %d Hz%s)", pacer_.rate(), refresh,
+                        presenting.software ? ", software renderer" : ""));
+    }
 }
 
 void SdlVideo::close(KitLog& log) {

@@ -45,6 +45,37 @@ public:
     bool hasFocus() const override { return focused_; }
 
 private:
+    // How open() set the present up, for its closing log line.
+    struct Presenting {
+        bool software = false;
+        bool vsync = false;
+    };
+
+    // The steps of open(), in order; each false (with the reason in error)
+    // leaves what it made for release().
+
+    // Starts SDL's video (with the X error watch) and logs its driver;
+    // refuses the drivers that show nothing unless they were asked for.
+    // Wayland is not tried where no Wayland display can be reached.
+    bool startVideo(std::string& error);
+    // Opens the window at the configured magnification (as far as the
+    // desktop has room), or full screen on the desktop's mode, watches it
+    // and logs its size.
+    bool openWindow(std::string& error);
+    // The largest whole magnification up to zoom whose window fits the
+    // usable part of the desktop it opens on (at least 1); logs a limit.
+    // zoom as it is where the desktop's size is unknown.
+    int zoomThatFits(int zoom);
+    // Logs the window's display; its refresh rate, 0 when unknown.
+    int logDisplay();
+    // Creates the renderer (software where asked or where there is no
+    // graphics device; software again when the accelerated one is refused),
+    // sets the pacer's vsync for the display's refresh and logs the result.
+    bool createRenderer(int refresh, Presenting& presenting, std::string& error);
+    // Creates the streaming texture the back buffer is uploaded to.
+    bool createScreenTexture(std::string& error);
+    // Logs how presents are paced.
+    void logPacing(int refresh, const Presenting& presenting);
     // Makes a blocked processMessages return with quit (any thread).
     static void pushQuit();
     // Closes whatever open() made, in reverse order: the texture, the

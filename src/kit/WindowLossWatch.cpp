@@ -1,20 +1,32 @@
 #include "kit/WindowLossWatch.h"
 
+// clang-format off
+// The kit's own header before the X headers, whose macros (Status, Bool)
+// would rename the kit's words.
+#include "kit/KitInternal.h"
+// clang-format on
+
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <string>
 
 namespace kit {
 
 namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using IOErrorHandler = int (*)(Display*);
 
 // Xlib has one error handler per process; the watch is one per process too.
 std::atomic<unsigned long> watchedWindow{0};
 std::atomic<bool> lostWindow{false};
 ErrorHandler previousHandler = nullptr;
+IOErrorHandler previousIOHandler = nullptr;
+// Set by the first thread that finds the connection gone.
+std::atomic<bool> connectionLost{false};
 
 // A "no such window" error naming the watched window means it is gone:
 // remember that and go on; so does any error naming it once it is known to
@@ -29,6 +41,32 @@ int onXError(Display* display, XErrorEvent* error) {
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 
+// The connection to the X server is gone (the server ended, the session
+// was left, the network link of a remote display dropped). Xlib ends the
+// program when this handler returns, by exit(): that would run the static
+// destructors, and SDL's closing of the window on the dead connection can
+// wait for ever, at full speed, for an event that never comes. So the
+// program ends here, at once, without them. Nothing is lost by it: this
+// runs inside a call into Xlib, which the game makes only between its
+// frames, never while a ranking or the settings are being written (another
+// thread reaches Xlib only to wake the frame loop while it waits for
+// events); the log is written line by line; the system lets go of the
+// program's lock as it ends.
+int onConnectionLost(Display* display) {
+    if (connectionLost.exchange(true)) {
+        // Another thread is ending the program already.
+        for (;;) {
+            ::pause();
+        }
+    }
+    const char* name = display != nullptr ? XDisplayString(display) : nullptr;
+    std::string text = std::string("the connection to the display") +
+                       (name != nullptr && *name != '\0' ? std::string(" ") + name : std::string()) +
+                       " was lost; ending";
+    detail::report(text.c_str(), true);
+    ::_exit(1);
+}
+
 }  // namespace
 
 WindowLossWatch::~WindowLossWatch() { end(); }
@@ -37,6 +75,7 @@ void WindowLossWatch::begin() {
     end();
     lostWindow.store(false);
     previousHandler = XSetErrorHandler(onXError);
+    previousIOHandler = XSetIOErrorHandler(onConnectionLost);
     installed_ = true;
 }
 
@@ -60,7 +99,9 @@ void WindowLossWatch::end() {
         SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     }
     XSetErrorHandler(previousHandler);
+    XSetIOErrorHandler(previousIOHandler);
     previousHandler = nullptr;
+    previousIOHandler = nullptr;
     watchedWindow.store(0);
     window_ = 0;
     installed_ = false;

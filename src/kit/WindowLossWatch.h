@@ -5,6 +5,12 @@
 // vanished window, and SDL itself keeps making such requests, up to the
 // closing of its display connections. Under other video drivers it only
 // passes every X error on.
+//
+// It also ends the program at once, with code 1 and one line on standard
+// error and in the log, when the connection to the X server itself is lost
+// (the server ended, a remote display's link dropped): nothing can be shown
+// any more, and Xlib's own way out, exit(), runs static destructors that
+// would talk to the dead server.
 #pragma once
 
 union SDL_Event;
@@ -16,13 +22,14 @@ class WindowLossWatch {
 public:
     ~WindowLossWatch();
     // Before SDL's video starts: installs the error handler, which SDL's own
-    // then calls on to (and restores when its video ends). Until a window is
-    // watched every error goes on to the handler that was there before.
+    // then calls on to (and restores when its video ends), and the handler
+    // of a lost connection. Until a window is watched every error goes on to
+    // the handler that was there before.
     void begin();
     // After the window is made: from now on the X errors that name it are
     // remembered and ignored, and its destruction comes among SDL's events.
     void watch(SDL_Window* window);
-    // After SDL's video has ended: gives Xlib back the handler it had.
+    // After SDL's video has ended: gives Xlib back the handlers it had.
     void end();
     // Whether the event tells that the watched window was destroyed; from
     // then on it counts as lost.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+
 #include "kit/PictureFit.h"
 
 namespace {
@@ -37,6 +40,35 @@ TEST(PictureFit, LargestWholeMagnificationCentred) {
         EXPECT_EQ(fit.height, c.height);
         EXPECT_EQ(fit.magnification, c.magnification);
     }
+}
+
+// A window's "Zoom" against desktops of several usable sizes: the largest
+// whole magnification up to Zoom whose window fits, never below 1, and no
+// overflow for the largest values a setting can hold.
+TEST(PictureFit, WindowMagnificationFitsTheDesktop) {
+    struct Desktop {
+        int width, height;
+    };
+    const Desktop desktops[] = {{1920, 1050}, {800, 600}, {3840, 2160}, {300, 200}};
+    struct Case {
+        int zoom;
+        int magnification[std::size(desktops)];
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1, 1}},  {-3, {1, 1, 1, 1}},     {1, {1, 1, 1, 1}},       {2, {2, 2, 2, 1}},
+        {50, {4, 2, 9, 1}}, {100000, {4, 2, 9, 1}}, {INT_MAX, {4, 2, 9, 1}}, {INT_MIN, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t d = 0; d < std::size(desktops); ++d) {
+            EXPECT_EQ(
+                kit::PictureFit::windowMagnification(c.zoom, 320, 240, desktops[d].width, desktops[d].height),
+                c.magnification[d])
+                << "Zoom " << c.zoom << " on " << desktops[d].width << "x" << desktops[d].height;
+        }
+    }
+    // Exactly the desktop's size fits; one pixel less does not.
+    EXPECT_EQ(kit::PictureFit::windowMagnification(3, 320, 240, 960, 720), 3);
+    EXPECT_EQ(kit::PictureFit::windowMagnification(3, 320, 240, 960, 719), 2);
 }
 
 }  // namespace

@@ -91,17 +91,25 @@ await_window() {
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
 }
 
+# Expects the program to end within $1 s of $2 (what ended it), counted
+# from the call or from $3 (date +%s%N); sets exit_code, and end_ms to the
+# milliseconds it took.
+await_end() {
+  local started=${3:-$(date +%s%N)}
+  exit_code=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $(($(date +%s%N) - started)) -lt $(($1 * 1000000000)) ] || fail "still running $1 s after $2"
+    sleep 0.01
+  done
+  wait "$game_pid" || exit_code=$?
+  end_ms=$((($(date +%s%N) - started) / 1000000))
+  game_pid=""
+}
+
 # Expects the program to end within $1 s of $2 (what ended it) with code 0.
 await_exit() {
-  local waited=0 code=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $waited -lt $(($1 * 100)) ] || fail "still running $1 s after $2"
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "exit code $code after $2"
+  await_end "$@"
+  [ "$exit_code" -eq 0 ] || fail "exit code $exit_code after $2"
 }
 
 # As await_exit, and Log.txt closes with the kit's frame count.
