@@ -1,7 +1,7 @@
 // Loading music on SDL2_mixer (silent dummy driver): a one-minute MP3 decoded
-// whole at load (setting "Streaming" 0) against kept compressed and decoded
-// while it plays (the default). The start-up with "Streaming" 0 pays the
-// first for each of its thirteen tunes.
+// whole at load (setting "Streaming" 0) against its file opened, to be read
+// and decoded while it plays (the default). The start-up with "Streaming" 0
+// pays the first for each of its thirteen tunes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::require(picture.width() > 0 && picture.height() > 0, "a decoded picture has pixels");
+    fuzz::require(
+        picture.width() <= kit::BmpDecoder::kMaxSide && picture.height() <= kit::BmpDecoder::kMaxSide,
+        "a decoded picture is within the size limit");
     // At least one byte per pixel row by row (8-bit rows are the smallest).
     fuzz::require(
         static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) <= size,

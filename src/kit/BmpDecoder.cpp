@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/FileBytes.h"
 #include "kit/Kit.h"
 
 namespace kit {
@@ -52,14 +53,29 @@ struct Channel {
     }
 };
 
-}  // namespace
+// What the headers at the start of a file say about its picture.
+struct Header {
+    std::uint32_t pixelOffset = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int bitsPerPixel = 0;
+    std::uint32_t compression = kRgb;
+    std::uint32_t paletteUsed = 0;
+    std::size_t paletteEntryBytes = 4;
+    std::size_t paletteOffset = 0;
+    std::uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    bool topDown = false;
+};
 
-bool BmpDecoder::decode(const std::uint8_t* data, std::size_t size, Surface& out, std::string& error) {
+// Reads the file header, the picture header and the colour masks after a
+// short one; false with the reason in error when they are cut short or
+// unknown.
+bool readHeader(const std::uint8_t* data, std::size_t size, Header& header, std::string& error) {
     if (size < kFileHeaderBytes + 4 || data[0] != 'B' || data[1] != 'M') {
         error = "not a BMP file";
         return false;
     }
-    std::uint32_t pixelOffset = u32(data + 10);
+    header.pixelOffset = u32(data + 10);
     std::uint32_t headerSize = u32(data + kFileHeaderBytes);
     if (headerSize != 12 && headerSize < 40) {
         error = "unknown BMP header size " + std::to_string(headerSize);
@@ -70,55 +86,70 @@ bool BmpDecoder::decode(const std::uint8_t* data, std::size_t size, Surface& out
         return false;
     }
     const std::uint8_t* h = data + kFileHeaderBytes;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    int bitsPerPixel = 0;
-    std::uint32_t compression = kRgb;
-    std::uint32_t paletteUsed = 0;
-    std::size_t paletteEntryBytes = 4;
-    std::size_t paletteOffset = kFileHeaderBytes + headerSize;
-    std::uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
-    bool topDown = false;
+    header.paletteOffset = kFileHeaderBytes + headerSize;
     if (headerSize == 12) {
-        width = u16(h + 4);
-        height = u16(h + 6);
-        bitsPerPixel = u16(h + 10);
-        paletteEntryBytes = 3;
+        header.width = u16(h + 4);
+        header.height = u16(h + 6);
+        header.bitsPerPixel = u16(h + 10);
+        header.paletteEntryBytes = 3;
     } else {
-        width = i32(h + 4);
-        height = i32(h + 8);
-        bitsPerPixel = u16(h + 14);
-        compression = u32(h + 16);
-        paletteUsed = u32(h + 32);
-        if (compression == kBitFields) {
+        header.width = i32(h + 4);
+        header.height = i32(h + 8);
+        header.bitsPerPixel = u16(h + 14);
+        header.compression = u32(h + 16);
+        header.paletteUsed = u32(h + 32);
+        if (header.compression == kBitFields) {
             if (headerSize >= 52) {
-                masks[0] = u32(h + 40);
-                masks[1] = u32(h + 44);
-                masks[2] = u32(h + 48);
+                header.masks[0] = u32(h + 40);
+                header.masks[1] = u32(h + 44);
+                header.masks[2] = u32(h + 48);
             } else {
-                if (paletteOffset + 12 > size) {
+                if (header.paletteOffset + 12 > size) {
                     error = "truncated colour masks";
                     return false;
                 }
-                masks[0] = u32(data + paletteOffset);
-                masks[1] = u32(data + paletteOffset + 4);
-                masks[2] = u32(data + paletteOffset + 8);
-                paletteOffset += 12;
+                header.masks[0] = u32(data + header.paletteOffset);
+                header.masks[1] = u32(data + header.paletteOffset + 4);
+                header.masks[2] = u32(data + header.paletteOffset + 8);
+                header.paletteOffset += 12;
             }
         }
     }
-    if (height < 0) {
-        topDown = true;
-        height = -height;
+    if (header.height < 0) {
+        header.topDown = true;
+        header.height = -header.height;
     }
-    if (width <= 0 || height <= 0) {
+    return true;
+}
+
+// Whether the picture the header describes has a size this decoder takes
+// (checked before anything is multiplied by it); false with the reason in
+// error.
+bool sizeAccepted(const Header& header, std::string& error) {
+    if (header.width <= 0 || header.height <= 0) {
         error = "empty or negative picture size";
         return false;
     }
-    if (width * height > kMaxPixels) {
-        error = "picture too large";
+    if (header.width > BmpDecoder::kMaxSide || header.height > BmpDecoder::kMaxSide) {
+        error = "picture of " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+                " pixels, larger than " + std::to_string(BmpDecoder::kMaxSide) + " x " +
+                std::to_string(BmpDecoder::kMaxSide);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool BmpDecoder::decode(const std::uint8_t* data, std::size_t size, Surface& out, std::string& error) {
+    Header header;
+    if (!readHeader(data, size, header, error) || !sizeAccepted(header, error)) {
+        return false;
+    }
+    const std::int64_t width = header.width;
+    const std::int64_t height = header.height;
+    const int bitsPerPixel = header.bitsPerPixel;
+    const std::uint32_t compression = header.compression;
     if (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) {
         error = "unsupported bit depth " + std::to_string(bitsPerPixel);
         return false;
@@ -131,34 +162,35 @@ bool BmpDecoder::decode(const std::uint8_t* data, std::size_t size, Surface& out
 
     std::vector<std::uint32_t> palette;
     if (bitsPerPixel == 8) {
-        std::uint32_t count = paletteUsed == 0 ? 256u : paletteUsed;
+        std::uint32_t count = header.paletteUsed == 0 ? 256u : header.paletteUsed;
         if (count > 256u) {
             error = "palette of " + std::to_string(count) + " colours";
             return false;
         }
-        if (paletteOffset > size || count * paletteEntryBytes > size - paletteOffset) {
+        if (header.paletteOffset > size || count * header.paletteEntryBytes > size - header.paletteOffset) {
             error = "truncated palette";
             return false;
         }
         palette.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint8_t* e = data + paletteOffset + i * paletteEntryBytes;
+            const std::uint8_t* e = data + header.paletteOffset + i * header.paletteEntryBytes;
             palette[i] = rgb(e[2], e[1], e[0]);
         }
     }
 
+    // Both sides are at most kMaxSide, so no product of sizes here overflows.
     std::int64_t stride = ((width * bitsPerPixel + 31) / 32) * 4;
-    if (pixelOffset > size || stride * height > static_cast<std::int64_t>(size - pixelOffset)) {
+    if (header.pixelOffset > size || stride * height > static_cast<std::int64_t>(size - header.pixelOffset)) {
         error = "truncated pixel data";
         return false;
     }
 
     Surface picture(static_cast<int>(width), static_cast<int>(height));
-    Channel red(masks[0]);
-    Channel green(masks[1]);
-    Channel blue(masks[2]);
+    Channel red(header.masks[0]);
+    Channel green(header.masks[1]);
+    Channel blue(header.masks[2]);
     for (std::int64_t y = 0; y < height; ++y) {
-        const std::uint8_t* src = data + pixelOffset + (topDown ? y : height - 1 - y) * stride;
+        const std::uint8_t* src = data + header.pixelOffset + (header.topDown ? y : height - 1 - y) * stride;
         std::uint32_t* dst = picture.row(static_cast<int>(y));
         for (std::int64_t x = 0; x < width; ++x) {
             switch (bitsPerPixel) {
@@ -193,15 +225,26 @@ bool BmpDecoder::load(const char* path, Surface& out, std::string& error) {
         error = "no path";
         return false;
     }
+    FileBytes file(path, kMaxFileBytes);
     std::string bytes;
-    FileRead read = readFileStart(path, kMaxFileBytes, &bytes);
-    if (!read.ok()) {
-        error = read.status == FileRead::Status::Unreadable ? "cannot read (" + read.why() + ")"
-                                                            : "cannot open (" + read.why() + ")";
+    // The headers first: a picture too large is refused before its pixels
+    // are read. Headers that do not fit in the first bytes are left to the
+    // whole decode.
+    Header header;
+    std::string headerError;
+    if (file.append(kHeaderReadBytes, &bytes) &&
+        readHeader(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), header, headerError) &&
+        !sizeAccepted(header, error)) {
         return false;
     }
-    if (read.cut) {
-        error = "file too large";
+    if (!file.appendRest(&bytes)) {
+        const FileRead& read = file.result();
+        if (file.tooLarge()) {
+            error = "file larger than " + mebibytes(kMaxFileBytes);
+        } else {
+            error = read.status == FileRead::Status::Unreadable ? "cannot read (" + read.why() + ")"
+                                                                : "cannot open (" + read.why() + ")";
+        }
         return false;
     }
     return decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, error);

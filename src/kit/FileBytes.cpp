@@ -4,80 +4,137 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
-
-#include "kit/Kit.h"
 
 namespace kit {
 
 namespace {
 
-// Opens path for reading when it is a plain file. O_NONBLOCK keeps the open
-// itself from waiting for a writer when a FIFO stands there; the file type
-// is then checked on what was opened, so nothing can swap it in between.
-int openPlainFile(const char* path, FileRead* result) {
+// What one read asks of the system at most.
+constexpr std::size_t kBlockBytes = 1u << 16;
+
+// One read, again when a signal interrupted it.
+ssize_t readOnce(int fd, char* into, std::size_t want) {
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, into, want);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+}  // namespace
+
+// O_NONBLOCK keeps the open itself from waiting for a writer when a FIFO
+// stands there; the file type is then checked on what was opened, so nothing
+// can swap it in between.
+FileBytes::FileBytes(const char* path, std::size_t limit) : limit_(limit) {
     if (path == nullptr) {
-        result->status = FileRead::Status::Missing;
-        return -1;
+        result_.status = FileRead::Status::Missing;
+        return;
     }
     int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result->error = errno;
-        result->status =
+        result_.error = errno;
+        result_.status =
             errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable;
-        return -1;
+        return;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        result->status = FileRead::Status::NotPlainFile;
-        return -1;
+        result_.status = FileRead::Status::NotPlainFile;
+        return;
     }
-    result->status = FileRead::Status::Ok;
+    result_.status = FileRead::Status::Ok;
+    size_ = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+    if (size_ > limit_) {
+        ::close(fd);
+        result_.cut = true;
+        return;
+    }
+    fd_ = fd;
+}
+
+FileBytes::~FileBytes() { close(); }
+
+void FileBytes::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+void FileBytes::fail() {
+    result_.status = FileRead::Status::Unreadable;
+    result_.error = errno;
+    close();
+}
+
+bool FileBytes::append(std::size_t count, std::string* bytes) {
+    if (fd_ < 0) {
+        return false;
+    }
+    count = std::min(count, limit_ - read_);
+    while (count > 0) {
+        std::size_t at = bytes->size();
+        std::size_t want = std::min(count, kBlockBytes);
+        bytes->resize(at + want);
+        ssize_t got = readOnce(fd_, bytes->data() + at, want);
+        bytes->resize(at + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0) {
+            fail();
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        read_ += static_cast<std::size_t>(got);
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool FileBytes::appendRest(std::string* bytes) {
+    if (fd_ < 0) {
+        return false;
+    }
+    // The size the file had when it was opened, so that a whole read grows
+    // the buffer once; the limit still bounds a file that has grown since.
+    std::uint64_t expected = std::min<std::uint64_t>(size_, limit_);
+    if (expected > read_) {
+        bytes->reserve(bytes->size() + static_cast<std::size_t>(expected - read_));
+    }
+    if (!append(limit_ - read_, bytes)) {
+        return false;
+    }
+    if (read_ < limit_) {
+        return true;
+    }
+    // One byte more tells a file that grew past the limit.
+    char extra = 0;
+    ssize_t got = readOnce(fd_, &extra, 1);
+    if (got < 0) {
+        fail();
+        return false;
+    }
+    if (got > 0) {
+        result_.cut = true;
+        close();
+        return false;
+    }
+    return true;
+}
+
+int FileBytes::release() {
+    int fd = fd_;
+    fd_ = -1;
     return fd;
 }
 
-// Appends at most limit bytes of the open file to bytes; notes in result
-// whether more followed, or the error that stopped the read.
-template <class Bytes>
-void readInto(int fd, std::size_t limit, Bytes* bytes, FileRead* result) {
-    char block[65536];
-    std::size_t total = 0;
-    for (;;) {
-        // One byte past the limit tells a longer file apart.
-        std::size_t want = sizeof block;
-        if (limit - total + 1 < want) {
-            want = limit - total + 1;
-        }
-        ssize_t got = ::read(fd, block, want);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            result->status = FileRead::Status::Unreadable;
-            result->error = errno;
-            bytes->clear();
-            return;
-        }
-        if (got == 0) {
-            return;
-        }
-        std::size_t keep = static_cast<std::size_t>(got);
-        if (total + keep > limit) {
-            keep = limit - total;
-            result->cut = true;
-        }
-        bytes->insert(bytes->end(), block, block + keep);
-        total += keep;
-        if (result->cut) {
-            return;
-        }
-    }
-}
-
-}  // namespace
+std::string mebibytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
 std::string FileRead::why() const {
     if (error != 0) {
@@ -97,25 +154,20 @@ std::string FileRead::why() const {
 
 FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes) {
     bytes->clear();
-    FileRead result;
-    int fd = openPlainFile(path, &result);
-    if (fd >= 0) {
-        readInto(fd, limit, bytes, &result);
-        ::close(fd);
+    FileBytes file(path, std::numeric_limits<std::size_t>::max());
+    if (!file.append(limit, bytes)) {
+        bytes->clear();
+        return file.result();
     }
+    // One byte more tells a longer file apart.
+    std::string more;
+    if (!file.append(1, &more)) {
+        bytes->clear();
+        return file.result();
+    }
+    FileRead result = file.result();
+    result.cut = !more.empty();
     return result;
-}
-
-bool readFileBytes(const char* path, std::vector<unsigned char>* bytes) {
-    bytes->clear();
-    FileRead result;
-    int fd = openPlainFile(path, &result);
-    if (fd < 0) {
-        return false;
-    }
-    readInto(fd, std::numeric_limits<std::size_t>::max() - 1, bytes, &result);
-    ::close(fd);
-    return result.ok() && !bytes->empty();
 }
 
 }  // namespace kit

@@ -143,7 +143,7 @@ enum class PlayType { Once = 1, Loop = 3 };
 // setStreamingLoads at the moment of loading.
 int loadSound(const char* path, int buffers);
 // false (the start state): sounds are decoded whole at load; true: loaded
-// sounds keep the compressed file and decode while playing.
+// sounds keep their file open and read and decode it while playing.
 void setStreamingLoads(bool streaming);
 // 0 or less silent, 255 full, above 255 as 255; v gives 10 log10(v / 255) dB.
 void setSoundVolume(int volume, int handle);

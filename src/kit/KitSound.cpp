@@ -1,12 +1,17 @@
 // The kit's sound operations, served by the backend chosen at start: SDL2_mixer
 // or the headless record. Before start and after end they reach the silent
 // backend: every load gives -1 and every other operation does nothing.
+#include "kit/FileBytes.h"
 #include "kit/Headless.h"
 #include "kit/KitState.h"
 
 namespace kit {
 
 using detail::kit;
+
+std::string soundFileRefusal(const FileBytes& file) {
+    return file.tooLarge() ? "larger than " + mebibytes(kMaxSoundFileBytes) : "missing, unreadable or empty";
+}
 
 int loadSound(const char* path, int buffers) { return kit().sound().load(path, buffers); }
 

@@ -1,9 +1,11 @@
 #include "kit/MixerSound.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "kit/FileBytes.h"
@@ -20,6 +22,24 @@ constexpr int kOutputChannels = 2;
 constexpr int kMixSamples = 1024;
 
 void reportFault(const std::string& text) { detail::report(text.c_str(), true); }
+
+// SDL's reader of the open file fd, which it closes when the reader is
+// closed; nullptr (fd closed) when none can be made.
+SDL_RWops* readerOf(int fd) {
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* reader = SDL_RWFromFP(stream, SDL_TRUE);
+    if (reader == nullptr) {
+        std::fclose(stream);
+    }
+    return reader;
+}
 
 }  // namespace
 
@@ -121,16 +141,19 @@ int MixerSound::load(const char* path, int buffers, bool streamed) {
     }
     auto sound = std::make_unique<Sound>();
     sound->mixerVolume = mixerFull_;
-    std::vector<unsigned char> bytes;
-    if (!readFileBytes(path, &bytes)) {
-        reportFault(std::string("sound: cannot load \"") + path + "\": missing, unreadable or empty");
+    FileBytes file(path, kMaxSoundFileBytes);
+    std::string bytes;
+    // A streamed sound reads its file while it plays; any other is read
+    // whole now and decoded from memory.
+    bool readable = streamed ? file.ok() && file.size() > 0 : file.appendRest(&bytes) && !bytes.empty();
+    if (!readable) {
+        reportFault(std::string("sound: cannot load \"") + path + "\": " + soundFileRefusal(file));
         return -1;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (streamed) {
-        sound->music.reset(Mix_LoadMUS_RW(source, 1));
-        sound->file = std::move(bytes);
+        sound->music.reset(Mix_LoadMUS_RW(readerOf(file.release()), 1));
     } else {
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         sound->chunk.reset(Mix_LoadWAV_RW(source, 1));
     }
     if (!sound->chunk && !sound->music) {

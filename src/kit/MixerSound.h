@@ -1,8 +1,8 @@
 // The SDL2_mixer sound backend. A sound decoded whole at load is a chunk
 // with one mixer channel of its own per buffer: each play takes the next of
 // them in turn, restarting it when it still sounds, so up to that many plays
-// overlap. A streamed sound keeps the compressed file in memory and decodes
-// it while it plays, through the mixer's one music stream; it has one voice.
+// overlap. A streamed sound keeps its file open and reads and decodes it
+// while it plays, through the mixer's one music stream; it has one voice.
 // Whether a load streams follows setStreaming at the moment of loading.
 #pragma once
 
@@ -51,7 +51,6 @@ private:
     struct Sound {
         std::unique_ptr<Mix_Chunk, SdlFree<Mix_FreeChunk>> chunk;
         std::unique_ptr<Mix_Music, SdlFree<Mix_FreeMusic>> music;
-        std::vector<unsigned char> file;  // a streamed sound's compressed bytes
         int firstChannel = 0;
         int channels = 0;
         int nextChannel = 0;

@@ -23,12 +23,13 @@ int RecordedSound::load(const char* path, int buffers) {
     call.streamed = streaming_;
     call.presents = headless::presentCount();
 
-    std::vector<unsigned char> bytes;
-    bool readable = readFileBytes(path, &bytes);
+    FileBytes file(path, kMaxSoundFileBytes);
+    std::string bytes;
+    bool readable = file.appendRest(&bytes) && !bytes.empty();
     bool failing = !failingPath_.empty() && call.path.find(failingPath_) != std::string::npos;
     if (!readable || failing) {
-        std::string text = "sound: cannot load \"" + call.path +
-                           "\": " + (failing ? "undecodable" : "missing, unreadable or empty");
+        std::string text =
+            "sound: cannot load \"" + call.path + "\": " + (failing ? "undecodable" : soundFileRefusal(file));
         detail::report(text.c_str(), true);
         calls_.push_back(call);
         return -1;

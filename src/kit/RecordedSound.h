@@ -1,6 +1,7 @@
 // The headless sound backend: nothing sounds, every call is recorded, and
 // each sound keeps the state of its voices so that tests can tell what would
-// be heard. Loads succeed when the file exists and can be read.
+// be heard. Loads succeed when the file exists, can be read and is within
+// the sound files' size limit.
 #pragma once
 
 #include <string>

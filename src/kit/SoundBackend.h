@@ -3,11 +3,23 @@
 // not started.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "kit/Kit.h"
 
 namespace kit {
 
+class FileBytes;
 class KitLog;
+
+// Sound files larger than this are refused unread, as a corrupt one is: far
+// above the game's own (the largest, a tune, is under 1 MiB), and no load
+// reads or keeps more.
+inline constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
+// Why a sound file opened with that limit cannot be loaded, as every backend
+// says it after "sound: cannot load "path": ".
+std::string soundFileRefusal(const FileBytes& file);
 
 class SoundBackend {
 public:

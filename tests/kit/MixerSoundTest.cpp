@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "Synth.h"
 #include "kit/MixerSound.h"
 #include "support/HeadlessKit.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -212,6 +215,92 @@ TEST_F(MixerSoundTest, ALoudSumReachesTheDeviceWithoutClipping) {
     }
     EXPECT_EQ(clipped, 0);
     EXPECT_GT(loudest, 28000) << "the plays were heard at their level";
+}
+
+// A sound file just over the size limit is refused unread, whole or
+// streamed, with one line naming it; one at the limit loads. The files are
+// a short tone and then a hole (sparse), so they cost no disk.
+TEST_F(MixerSoundTest, FilesOverTheSizeLimitAreRefusedAndFilesAtItLoad) {
+    const std::string wav = toneWav(22050, 1000);
+    const std::pair<const char*, std::uintmax_t> sizes[] = {{"over.wav", kit::kMaxSoundFileBytes + 1},
+                                                            {"edge.wav", kit::kMaxSoundFileBytes}};
+    for (const auto& file : sizes) {
+        ASSERT_TRUE(test::writeFile(file.first, wav));
+        fs::resize_file(file.first, file.second);
+    }
+    ASSERT_TRUE(sound_.open());
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(sound_.load("over.wav", 3, streamed), -1);
+        const std::string refused = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(test::lines(refused).size(), 1u) << refused;
+        EXPECT_EQ(test::linesWith(refused, "sound: cannot load \"over.wav\": larger than 64 MiB"), 1)
+            << refused;
+        int handle = sound_.load("edge.wav", 3, streamed);
+        ASSERT_GE(handle, 0);
+        sound_.play(handle, kit::PlayType::Once);
+        EXPECT_TRUE(sound_.isPlaying(handle));
+    }
+}
+
+// Every sound file of the runtime folder loads on the mixer, whole and
+// streamed.
+TEST_F(MixerSoundTest, EveryGameSoundLoadsWholeAndStreamed) {
+    if (!test::gameFilesPresent()) {
+        GTEST_SKIP() << "the runtime folder has no game files";
+    }
+    ASSERT_TRUE(sound_.open());
+    for (const char* folder : {"se", "bgm"}) {
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(LUMBARA_GAME_DIR) / folder)) {
+            for (bool streamed : {false, true}) {
+                EXPECT_GE(sound_.load(entry.path().c_str(), 3, streamed), 0)
+                    << entry.path() << (streamed ? " streamed" : " whole");
+            }
+            ++files;
+        }
+        EXPECT_GT(files, 0) << folder;
+    }
+}
+
+// A streamed sound reads its file while it plays. Whatever then happens to
+// the file, the game goes on: a file removed or replaced keeps playing what
+// was opened; one cut short in place ends or plays on, and the calls return.
+TEST_F(MixerSoundTest, AStreamedSoundPlaysOnWhateverHappensToItsFile) {
+    const std::string wav = toneWav(22050, 22050 * 4);
+    ASSERT_TRUE(sound_.open());
+    struct Case {
+        const char* what;
+        void (*change)();
+        bool playsOn;
+    };
+    const Case cases[] = {
+        {"removed", [] { fs::remove("music.wav"); }, true},
+        {"replaced", [] { fs::rename("other.wav", "music.wav"); }, true},
+        {"cut short in place", [] { fs::resize_file("music.wav", 0); }, false},
+        {"rewritten in place", [] { test::writeFile("music.wav", "this is no sound at all, only words"); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::writeFile("music.wav", wav));
+        ASSERT_TRUE(test::writeFile("other.wav", "this is no sound at all, only words"));
+        int handle = sound_.load("music.wav", 3, true);
+        ASSERT_GE(handle, 0);
+        sound_.play(handle, kit::PlayType::Loop);
+        SDL_Delay(50);
+        c.change();
+        SDL_Delay(200);
+        if (c.playsOn) {
+            EXPECT_TRUE(sound_.isPlaying(handle));
+        }
+        sound_.stop(handle);
+        EXPECT_FALSE(sound_.isPlaying(handle));
+        sound_.play(handle, kit::PlayType::Once);
+        SDL_Delay(50);
+        sound_.stop(handle);
+    }
 }
 
 }  // namespace

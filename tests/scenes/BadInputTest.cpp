@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "board/GameData.h"
+#include "kit/BmpDecoder.h"
 #include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/SoundBackend.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"
@@ -402,16 +404,19 @@ std::string damageCaseName(const testing::TestParamInfo<Damage>& param) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedGame, testing::ValuesIn(kEveryDamage), damageCaseName);
 
-// Every image and sound missing or undecodable: one line per load naming the
-// file, and the game runs on with nothing drawn or played for them.
-TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
+// Every image and sound missing, undecodable, or a byte over its kind's size
+// limit (the file made longer with a hole, so it costs no disk): one line
+// per load naming the file, and the game runs on with nothing drawn or
+// played for them.
+TEST(DamagedMedia, EveryImageAndSoundMissingCorruptOrTooLarge) {
     if (!test::gameFilesPresent()) {
         GTEST_SKIP() << "the runtime folder has no game files";
     }
+    enum class Fault { Missing, Corrupt, TooLarge };
     struct Case {
         const char* what;
-        bool removeFiles;  // otherwise every file is cut to its first half
-    } cases[] = {{"missing", true}, {"corrupt", false}};
+        Fault fault;
+    } cases[] = {{"missing", Fault::Missing}, {"corrupt", Fault::Corrupt}, {"too large", Fault::TooLarge}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameFolder folder(true);
@@ -430,12 +435,16 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
             }
         }
         for (const auto& load : loads) {
-            if (c.removeFiles) {
+            if (c.fault == Fault::Missing) {
                 ASSERT_TRUE(fs::remove(load.first)) << load.first;
-            } else {
+            } else if (c.fault == Fault::Corrupt) {
                 std::string bytes = test::readFile(load.first);
                 ASSERT_FALSE(bytes.empty()) << load.first;
                 test::writeFile(load.first, bytes.substr(0, bytes.size() / 2));
+            } else {
+                bool image = fs::path(load.first).extension() == ".bmp";
+                fs::resize_file(load.first,
+                                (image ? kit::BmpDecoder::kMaxFileBytes : kit::kMaxSoundFileBytes) + 1);
             }
         }
         testing::internal::CaptureStderr();
@@ -445,7 +454,7 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
             ASSERT_TRUE(kit::isStarted());
             // The headless kit does not decode sounds; it fails the loads
             // that a decoder would refuse.
-            if (!c.removeFiles) {
+            if (c.fault == Fault::Corrupt) {
                 kit::headless::setFailingSoundPath("/");
             }
             loadSounds();
@@ -459,10 +468,15 @@ TEST(DamagedMedia, EveryImageAndSoundMissingOrCorrupt) {
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ran.size(), 7u);
         EXPECT_EQ(test::unmarkedLines(errors), std::vector<std::string>{}) << "every report in one form";
+        int refusals = 0;
         for (const auto& load : loads) {
             EXPECT_EQ(test::linesWith(errors, inGameFolder(load.first.c_str())), load.second)
                 << load.first << "\n"
                 << errors;
+            refusals += load.second;
+        }
+        if (c.fault == Fault::TooLarge) {
+            EXPECT_EQ(test::linesWith(errors, "larger than "), refusals) << errors;
         }
     }
 }

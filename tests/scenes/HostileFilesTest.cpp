@@ -1,9 +1,10 @@
 // What a hostile machine puts in the place of the game's files: a FIFO with
-// no writer, /dev/zero, a folder, and the Data or image folder replaced by a
-// plain file. The game must start and run without hanging or reading
-// without end, name each file it cannot use once, and go on with safe
-// values. Each case runs the game's start in a child process, which a hang
-// would keep from ending: an alarm ends such a child and the case fails.
+// no writer, /dev/zero, a folder, a file of 4 GiB, and the Data or image
+// folder replaced by a plain file. The game must start and run without
+// hanging or reading without end, name each file it cannot use once, and go
+// on with safe values. Each case runs the game's start in a child process,
+// which a hang would keep from ending: an alarm ends such a child and the
+// case fails.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +35,7 @@ namespace {
 // Long enough for any machine to start the headless game many times over.
 constexpr unsigned kHangSeconds = 20;
 
-enum class Stand { Fifo, DevZero, Folder, FolderIsFile };
+enum class Stand { Fifo, DevZero, Folder, Huge, FolderIsFile };
 
 struct HostileCase {
     const char* path;  // the file (or, for FolderIsFile, the folder) replaced
@@ -43,7 +44,7 @@ struct HostileCase {
 };
 
 const char* standName(Stand s) {
-    static const char* const kNames[] = {"fifo", "dev_zero", "folder", "a_plain_file"};
+    static const char* const kNames[] = {"fifo", "dev_zero", "folder", "huge", "a_plain_file"};
     return kNames[static_cast<int>(s)];
 }
 
@@ -55,7 +56,7 @@ std::vector<HostileCase> everyCase() {
     // A settings file that cannot be read reads as missing, without a
     // message (as every damaged settings file does); a lock that cannot be
     // a file is taken on whatever stands there. The log is written to
-    // /dev/zero as to /dev/null.
+    // /dev/zero as to /dev/null, and over a huge log as over any other.
     const File files[] = {
         {"Data/rotation.dat", "/rotation.dat"},
         {"Data/easyscore.dat", "/easyscore.dat"},
@@ -67,9 +68,9 @@ std::vector<HostileCase> everyCase() {
     };
     std::vector<HostileCase> cases;
     for (const File& f : files) {
-        for (Stand s : {Stand::Fifo, Stand::DevZero, Stand::Folder}) {
-            bool logToDevice = s == Stand::DevZero && std::string(f.path) == "Log.txt";
-            cases.push_back({f.path, s, logToDevice ? nullptr : f.named});
+        for (Stand s : {Stand::Fifo, Stand::DevZero, Stand::Folder, Stand::Huge}) {
+            bool logWritten = (s == Stand::DevZero || s == Stand::Huge) && std::string(f.path) == "Log.txt";
+            cases.push_back({f.path, s, logWritten ? nullptr : f.named});
         }
     }
     cases.push_back({"Data", Stand::FolderIsFile, "/rotation.dat"});
@@ -99,6 +100,11 @@ void putInPlace(const HostileCase& c) {
             break;
         case Stand::Folder:
             ASSERT_TRUE(fs::create_directory(c.path, ec)) << c.path;
+            break;
+        case Stand::Huge:
+            // A hole: it costs no disk, and reads as zeros.
+            ASSERT_TRUE(test::writeFile(c.path, ""));
+            fs::resize_file(c.path, std::uintmax_t{4} << 30);
             break;
         case Stand::FolderIsFile:
             ASSERT_TRUE(test::writeFile(c.path, "not a folder\n")) << c.path;
