@@ -59,6 +59,12 @@ void catchQuitSignals();
 // (without using the processor) until focus returns or quit.
 int processMessages();
 
+// Whether the program is to quit, as processMessages would say, without
+// waiting: it handles the window's pending messages (so a close is seen)
+// but never waits for focus. For long work outside the frame loop, such as
+// loading, to stop early. true when the kit is not started.
+bool quitRequested();
+
 // Sleeps the given milliseconds (the headless backend does not sleep).
 void waitMilliseconds(int ms);
 

@@ -2,13 +2,18 @@
 // or the headless record. Before start and after end they reach the silent
 // backend: every load gives -1 and every other operation does nothing.
 #include "kit/Headless.h"
+#include "kit/KitInternal.h"
 #include "kit/KitState.h"
 
 namespace kit {
 
 using detail::kit;
 
-int loadSound(const char* path, int buffers) { return kit().sound().load(path, buffers); }
+int loadSound(const char* path, int buffers) {
+    int handle = kit().sound().load(path, buffers);
+    detail::noteLoad(path);
+    return handle;
+}
 
 void setStreamingLoads(bool streaming) { kit().sound().setStreaming(streaming); }
 

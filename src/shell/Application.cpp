@@ -21,13 +21,19 @@ Application::Application(SceneMaker makeScene)
     currentScene = -1;
     currentMode = std::make_unique<Mode>();
     currentMode->init(&sceneRequest, &graphics, images, &input);
-    // The construction goes on whether or not the kit started. Where it did
-    // not (it has said why), no image can load: every handle stays -1, and
-    // runGame ends the run before the first frame.
-    if (graphics.init(windowFullScreen, windowZoom, 320, 240)) {
-        for (const ImageFile& file : kImageFiles) {
-            images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
+    // Where the kit did not start (it has said why: no display, or another
+    // copy runs in this folder) nothing loads and nothing is drawn: every
+    // handle stays -1, and runGame ends the run before the first frame.
+    if (!graphics.init(windowFullScreen, windowZoom, 320, 240)) {
+        return;
+    }
+    // A quit asked while the images load (a signal, the window closed) is
+    // heeded between files; the run then ends without showing anything.
+    for (const ImageFile& file : kImageFiles) {
+        if (kit::quitRequested()) {
+            return;
         }
+        images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
     }
     drawText(8, 8, &graphics, images[img(ImageId::Font)], "Now Loading...");
     graphics.endFrame();
@@ -80,6 +86,8 @@ int runGame(SceneMaker makeScene) {
         } else {
             reportUnsavableFolders();
             loadSounds();
+            // A quit asked while loading ends the run here: the loop is not
+            // entered.
             while (kit::processMessages() != -1) {
                 gctrl.runFrame();
             }
