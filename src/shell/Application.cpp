@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include <new>
+
 #include "kit/Kit.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
@@ -71,8 +73,9 @@ void readWindowSettings() {
     windowZoom = settings.zoom;
 }
 
-int runGame(SceneMaker makeScene) {
-    kit::catchQuitSignals();
+namespace {
+
+int runUntilQuit(SceneMaker makeScene) {
     readWindowSettings();
     kit::waitMilliseconds(250);
     int exitCode = 0;
@@ -95,6 +98,21 @@ int runGame(SceneMaker makeScene) {
         kit::end();
     }
     return exitCode;
+}
+
+}  // namespace
+
+int runGame(SceneMaker makeScene) {
+    kit::catchQuitSignals();
+    try {
+        return runUntilQuit(makeScene);
+    } catch (const std::bad_alloc&) {
+        // The Application is gone by now; the kit's end releases the images
+        // and sounds, and the report is made with the memory they give back.
+        kit::end();
+        kit::report("memory ran out; the game cannot go on");
+        return 1;
+    }
 }
 
 int resizeWindowForClient(void* window, int clientWidth, int clientHeight, int newWidth, int newHeight) {

@@ -263,4 +263,25 @@ TEST(InstanceLock, AHolderThatCannotWriteTheFolderKeepsItAndADeadOneLeavesNone) 
         << "the lock of a copy that died is gone";
 }
 
+// Standard error a pipe whose reader has gone: once the program's signals
+// are set up, a message there is dropped and the program goes on, instead
+// of dying of SIGPIPE at the first one.
+TEST(KitLifecycle, MessagesToAStandardErrorNobodyReadsAreDropped) {
+    test::ChildOutcome out = test::runChild([] {
+        int ends[2];
+        if (::pipe(ends) != 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
+            return 2;
+        }
+        ::close(ends[0]);
+        ::close(ends[1]);
+        kit::selectBackend(kit::Backend::Sdl);
+        kit::catchQuitSignals();
+        kit::report("first message");
+        kit::report("second message");
+        return 0;
+    });
+    EXPECT_TRUE(out.exited) << "ended by signal " << out.signal;
+    EXPECT_EQ(out.code, 0) << out.output;
+}
+
 }  // namespace

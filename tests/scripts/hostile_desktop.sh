@@ -11,6 +11,7 @@
 # - a quit (a signal, the window destroyed) while sound files that take
 #   seconds to load are loading: it ends at the next file, with code 0,
 #   well within 2 s (the time is printed);
+# - standard error a pipe nobody reads: its messages are lost, it plays on;
 # - a FIFO in place of setting.ini, an image, Log.txt or the lock file: it
 #   starts (no endless wait for a writer) and ends with code 0 on SIGTERM.
 # Usage: bash hostile_desktop.sh GAME_DIR BUILD_DIR
@@ -174,6 +175,18 @@ rm -rf se bgm
 cp -R "$work/sounds/se" "$work/sounds/bgm" .
 cp "$work/kept/setting.ini" setting.ini
 files_intact "quits while slow sound files load"
+
+# --- Standard error a pipe whose reader has gone (a launcher that closed
+# its end): the messages (here about a missing image) are lost, and the
+# program plays on instead of dying of SIGPIPE at the first one.
+mv image/title.bmp "$work/moved"
+env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2> >(exit 0) &
+game_pid=$!
+await_window
+sleep 1
+stop_game TERM
+mv "$work/moved" image/title.bmp
+echo "standard error a closed pipe, an image missing: plays on, code 0 on SIGTERM"
 
 # --- FIFOs in place of files.
 for target in setting.ini image/title.bmp Log.txt lumbara.lock; do

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,25 @@ TEST_F(FrameLoop, AQuitWhileLoadingStopsAtTheNextFileAndRunsNoFrame) {
         EXPECT_EQ(kit::headless::presentCount(), c.presents);
         EXPECT_TRUE(events.empty()) << "no frame runs";
     }
+}
+
+// Memory running out ends the run with one line that says so and code 1,
+// the kit ended, instead of an abort.
+TEST_F(FrameLoop, MemoryRunningOutEndsTheRunWithCode1) {
+    onUpdate = [](Mode& scene, int) {
+        if (scene.counter == 3) {
+            throw std::bad_alloc();
+        }
+    };
+    testing::internal::CaptureStderr();
+    int code = runGame(makeRecordingScene);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(test::linesWith(said, "memory ran out"), 1) << said;
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(test::linesWith(test::lines(said).back(), "memory ran out"), 1) << "said last: " << said;
+    EXPECT_FALSE(kit::isStarted());
+    EXPECT_EQ(events, (Events{"create 0", "update 0 #1", "update 0 #2", "update 0 #3", "destroy 0"}));
 }
 
 }  // namespace
