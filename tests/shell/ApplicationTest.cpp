@@ -15,6 +15,7 @@
 #include "shell/Application.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
+#include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
 
 namespace {
@@ -131,37 +132,47 @@ TEST_F(FrameLoop, TheGameRunsUntilQuitAndEndsTheKit) {
         << "the loop stops before the next frame";
 }
 
-// A second copy started in a folder where another holds the lock: the kit
-// refuses to start, and nothing is loaded, drawn, cleared or presented after
-// that; the run ends with code 1 and the one reason on standard error.
-// Without an earlier start the back buffer has no pixels at all (the case
-// the sanitizer pass watches); after one, its picture stays as it was.
+// A second copy started in a folder where another copy holds the lock: the
+// kit refuses to start, and nothing is loaded, drawn, cleared or presented
+// after that; the run ends with code 1 and the one reason on standard error.
+// It runs in a process of its own, as a second copy does. Without an earlier
+// start the back buffer has no pixels at all (what the sanitizer pass
+// watches); after one, its picture stays as it was.
 TEST_F(FrameLoop, ASecondCopyInTheSameFolderNeitherStartsNorDraws) {
     for (bool earlierRun : {false, true}) {
         SCOPED_TRACE(earlierRun ? "a picture left by an earlier run" : "no start before");
         test::HeadlessKit folder(false);
-        events.clear();
-        if (earlierRun) {
-            folder.start();
-            ASSERT_TRUE(test::writeBmp("dot.bmp", 1, 1, {0x808080}));
-            kit::drawImage(5, 7, kit::loadImage("dot.bmp"), true);
-            kit::end();
-        }
-        const std::uint32_t picture = kit::headless::pixel(5, 7);
-        const long presents = kit::headless::presentCount();
         kit::InstanceLock firstCopy;
         ASSERT_EQ(firstCopy.acquire("lumbara.lock"), kit::InstanceLock::Outcome::Taken);
-        kit::headless::useInstanceLock(true);
-        testing::internal::CaptureStderr();
-        int code = runGame(makeRecordingScene);
-        std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 1);
-        EXPECT_EQ(test::lines(said).size(), 1u) << said;
-        EXPECT_EQ(test::linesWith(said, "already running"), 1) << said;
-        EXPECT_FALSE(kit::isStarted());
-        EXPECT_EQ(kit::headless::pixel(5, 7), picture) << "the back buffer was drawn on or cleared";
-        EXPECT_EQ(kit::headless::presentCount(), presents);
-        EXPECT_TRUE(events.empty()) << "no scene is made";
+        test::ChildOutcome out = test::runChild([earlierRun] {
+            if (earlierRun) {
+                kit::start();
+                test::writeBmp("dot.bmp", 1, 1, {0x808080});
+                kit::drawImage(5, 7, kit::loadImage("dot.bmp"), true);
+                kit::end();
+            }
+            const std::uint32_t picture = kit::headless::pixel(5, 7);
+            const long presents = kit::headless::presentCount();
+            kit::headless::useInstanceLock(true);
+            int code = runGame(makeRecordingScene);
+            if (kit::isStarted()) {
+                test::childFault("the kit started");
+            }
+            if (kit::headless::pixel(5, 7) != picture) {
+                test::childFault("the back buffer was drawn on or cleared");
+            }
+            if (kit::headless::presentCount() != presents) {
+                test::childFault("a picture was presented");
+            }
+            if (!events.empty()) {
+                test::childFault("a scene was made");
+            }
+            return code;
+        });
+        EXPECT_TRUE(out.exited) << out.output;
+        EXPECT_EQ(out.code, 1) << out.output;
+        EXPECT_EQ(test::lines(out.output).size(), 1u) << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "already running"), 1) << out.output;
     }
 }
 
