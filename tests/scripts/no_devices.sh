@@ -50,9 +50,10 @@ echo "no sound: $(grep '^lumbara: ' "$work/game.err")"
 # --- Too little memory (an address-space limit, as ulimit -v sets): the
 # start ends with a reason on standard error and code 1, or, where the
 # limit is enough, the game runs and ends with code 0 on SIGTERM; never an
-# abort.
+# abort. (Under a limit far too small the system cannot even load the
+# program and its libraries: code 127.)
 printf '[Window]\nZoom=1\n' > setting.ini
-for kib in 40960 49152 57344 65536; do
+for kib in 49152 57344 65536 81920; do
   (ulimit -v "$kib" && exec env SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
   for _ in $(seq 30); do
@@ -67,6 +68,7 @@ for kib in 40960 49152 57344 65536; do
   case $code in
     0) said="it ran" ;;
     1) [ -n "$said" ] || fail "with memory limited to $kib KiB the start failed without a reason" ;;
+    127) said="the system could not load the program: $said" ;;
     *) fail "with memory limited to $kib KiB the program ended with code $code: $(tail -n3 "$work/game.err")" ;;
   esac
   echo "memory limited to $kib KiB: code $code: $said"
