@@ -28,6 +28,10 @@ std::size_t liveImageHandles();
 // ---- Messages ----
 // The next processMessages returns -1, and every one after it until the end.
 void requestQuit();
+// As a quit signal that arrives while a file loads: once the image or
+// sound file whose path contains part has been loaded (or failed to),
+// requestQuit. Off at the end.
+void requestQuitWhileLoading(const std::string& part);
 
 // ---- Image cuts ----
 // While a test records them, every distinct cut the kit makes is kept with

@@ -19,6 +19,7 @@ public:
     // Keeps a copy of the back buffer as the colour depth shows it.
     void present(const Surface& screen) override;
     bool processMessages() override { return quit_; }
+    bool checkQuit() override { return quit_; }
     bool hasFocus() const override { return true; }
 
     const std::vector<std::uint32_t>& frame() const { return frame_; }

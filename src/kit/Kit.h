@@ -48,16 +48,23 @@ void end();
 bool isStarted();
 
 // From now on SIGINT, SIGHUP and SIGTERM ask the program to quit (the next
-// processMessages of a started kit returns -1) instead of ending it at once;
-// start() does this too. A program calls it first thing, so that a signal
-// during its start-up ends it as cleanly. The headless kit leaves signals
-// alone.
+// processMessages of a started kit returns -1) instead of ending it at once,
+// and SIGPIPE is ignored (a message to a standard error that nobody reads
+// is dropped); start() does this too. A program calls it first thing, so
+// that a signal during its start-up ends it as cleanly. The headless kit
+// leaves signals alone.
 void catchQuitSignals();
 
 // 0 while the program goes on; -1 once the window was closed or SIGINT,
 // SIGHUP or SIGTERM arrived. While the window has lost focus it waits
 // (without using the processor) until focus returns or quit.
 int processMessages();
+
+// Whether the program is to quit, as processMessages would say, without
+// waiting: it handles the window's pending messages (so a close is seen)
+// but never waits for focus. For long work outside the frame loop, such as
+// loading, to stop early. true when the kit is not started.
+bool quitRequested();
 
 // Sleeps the given milliseconds (the headless backend does not sleep).
 void waitMilliseconds(int ms);

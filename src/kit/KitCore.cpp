@@ -130,6 +130,7 @@ void end() {
     k.headless.takesLock = false;
     k.recordingCuts = false;
     k.cuts.clear();
+    k.quitWhileLoading.clear();
     k.started = false;
 }
 
@@ -141,6 +142,8 @@ int processMessages() {
     }
     return kit().platform->video.processMessages() ? -1 : 0;
 }
+
+bool quitRequested() { return !kit().started || kit().platform->video.checkQuit(); }
 
 void catchQuitSignals() { kit().platform->video.catchQuitSignals(); }
 
@@ -173,7 +176,9 @@ int loadImage(const char* path) {
     }
     auto surface = std::make_unique<Surface>();
     std::string error;
-    if (!BmpDecoder::load(path, *surface, error)) {
+    bool loaded = BmpDecoder::load(path, *surface, error);
+    detail::noteLoad(path);
+    if (!loaded) {
         std::string line = std::string("image ") + (path != nullptr ? path : "(null)") + ": " + error;
         detail::report(line.c_str(), true);
         return -1;
@@ -224,6 +229,13 @@ void report(const char* text, bool toStderr) {
     }
 }
 
+void noteLoad(const char* path) {
+    const std::string& part = kit().quitWhileLoading;
+    if (!part.empty() && path != nullptr && std::string(path).find(part) != std::string::npos) {
+        kit().headlessVideo.requestQuit();
+    }
+}
+
 }  // namespace detail
 
 // ---- Headless controls ----
@@ -241,6 +253,7 @@ int screenWidth() { return kit().renderer.screen().width(); }
 int screenHeight() { return kit().renderer.screen().height(); }
 long presentCount() { return kit().headlessVideo.presentCount(); }
 void requestQuit() { kit().headlessVideo.requestQuit(); }
+void requestQuitWhileLoading(const std::string& part) { kit().quitWhileLoading = part; }
 void setTickCount(std::uint32_t ms) { kit().headlessClock.set(static_cast<std::int64_t>(ms) * kMillisecond); }
 const std::vector<std::string>& logLines() { return kit().log.lines(); }
 void useInstanceLock(bool on) { kit().headless.takesLock = on; }

@@ -10,4 +10,8 @@ namespace kit::detail {
 // on standard error, through kit::report like the game's own reports.
 void report(const char* text, bool toStderr);
 
+// An image or a sound file has just been loaded (or failed to load): asks
+// for a quit when a test wants one while that file loads.
+void noteLoad(const char* path);
+
 }  // namespace kit::detail

@@ -3,6 +3,7 @@
 // backend: every load gives -1 and every other operation does nothing.
 #include "kit/FileBytes.h"
 #include "kit/Headless.h"
+#include "kit/KitInternal.h"
 #include "kit/KitState.h"
 
 namespace kit {
@@ -13,7 +14,11 @@ std::string soundFileRefusal(const FileBytes& file) {
     return file.tooLarge() ? "larger than " + mebibytes(kMaxSoundFileBytes) : "missing, unreadable or empty";
 }
 
-int loadSound(const char* path, int buffers) { return kit().sound().load(path, buffers); }
+int loadSound(const char* path, int buffers) {
+    int handle = kit().sound().load(path, buffers);
+    detail::noteLoad(path);
+    return handle;
+}
 
 void setStreamingLoads(bool streaming) { kit().sound().setStreaming(streaming); }
 

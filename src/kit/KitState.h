@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include "kit/Clock.h"
 #include "kit/Headless.h"
@@ -71,6 +72,9 @@ struct KitState {
     // The cuts made while a test records them (headless::recordCuts).
     bool recordingCuts = false;
     std::set<headless::CutCall> cuts;
+    // A quit is asked while a file whose path holds this loads
+    // (headless::requestQuitWhileLoading); empty: never.
+    std::string quitWhileLoading;
 
     Platform sdl{Backend::Sdl, sdlVideo, sdlInput, mixer, systemClock, true};
     Platform headless{Backend::Headless, headlessVideo, headlessInput, recordedSound, headlessClock, false};

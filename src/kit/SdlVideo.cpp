@@ -402,25 +402,30 @@ void SdlVideo::handle(const void* raw) {
     }
 }
 
-bool SdlVideo::processMessages() {
+bool SdlVideo::checkQuit() {
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event) != 0) {
-        handle(&event);
-    }
-    // Without focus the game pauses: block until focus returns or quit.
-    while (!quit_ && !focused_ && !WindowLossWatch::windowLost()) {
-        if (SDL_WaitEvent(&event) == 0) {
-            break;
-        }
         handle(&event);
     }
     // A window destroyed by another program ends the game like a close.
     if (WindowLossWatch::windowLost()) {
         quit_ = true;
     }
+    return quit_ || SignalWatch::raised();
+}
+
+bool SdlVideo::processMessages() {
+    SDL_Event event;
+    // Without focus the game pauses: block until focus returns or quit.
+    while (!checkQuit() && !focused_) {
+        if (SDL_WaitEvent(&event) == 0) {
+            break;
+        }
+        handle(&event);
+    }
     // After a pause the pacer finds itself more than a frame late and
     // starts its deadlines afresh, so no frames are rushed.
-    return quit_ || SignalWatch::raised();
+    return checkQuit();
 }
 
 }  // namespace kit

@@ -42,6 +42,8 @@ public:
     // blocks in SDL_WaitEvent until focus returns or quit. true: quit (the
     // window closed or lost, or a quit signal).
     bool processMessages() override;
+    // Handles the pending window messages without blocking. true: quit.
+    bool checkQuit() override;
     bool hasFocus() const override { return focused_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <system_error>
 
 namespace kit {
 
@@ -49,6 +50,11 @@ SignalWatch::~SignalWatch() { stop(); }
 bool SignalWatch::raised() { return signalRaised.load(); }
 
 bool SignalWatch::install() {
+    // Standard error may be a pipe whose reader has gone (a launcher that
+    // closed its end, `lumbara 2>&1 | head -1`): a message written there
+    // fails and is lost, and the game plays on instead of dying of SIGPIPE.
+    // The game writes to no other pipe.
+    std::signal(SIGPIPE, SIG_IGN);
     if (wakePipe[0] >= 0) {
         return true;
     }
@@ -71,27 +77,36 @@ bool SignalWatch::start(std::function<void()> callback) {
     }
     onSignal_ = std::move(callback);
     int readEnd = wakePipe[0];
-    thread_ = std::thread([this, readEnd] {
-        char byte = 0;
-        for (;;) {
-            ssize_t got = ::read(readEnd, &byte, 1);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0 || byte == kStopByte) {
-                return;
-            }
-            if (onSignal_) {
-                onSignal_();
-            }
-        }
-    });
+    try {
+        thread_ = std::thread([this, readEnd] { watch(readEnd); });
+    } catch (const std::system_error&) {
+        // No thread to be had (memory or the thread limit ran out): the
+        // signals still set the flag that processMessages reads.
+        onSignal_ = nullptr;
+        return false;
+    }
     running_ = true;
     if (raised()) {
         ssize_t ignored = ::write(wakePipe[1], &kSignalByte, 1);
         (void)ignored;
     }
     return true;
+}
+
+void SignalWatch::watch(int readEnd) {
+    char byte = 0;
+    for (;;) {
+        ssize_t got = ::read(readEnd, &byte, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0 || byte == kStopByte) {
+            return;
+        }
+        if (onSignal_) {
+            onSignal_();
+        }
+    }
 }
 
 void SignalWatch::stop() {

@@ -4,7 +4,8 @@
 // opens, during loading or while the kit ends, only sets a flag, so the game
 // finishes what it is doing and ends with code 0. SIGINT and SIGHUP that the
 // starting process set to be ignored (nohup, a shell's background job) stay
-// ignored.
+// ignored. SIGPIPE is ignored from then on: a message on a standard error
+// nobody reads any more is dropped, and the game goes on.
 //
 // The handler only sets the flag and writes one byte to a pipe (both safe
 // inside a handler); while the kit runs (start to stop), a helper thread
@@ -20,7 +21,8 @@ namespace kit {
 class SignalWatch {
 public:
     ~SignalWatch();
-    // Installs the handlers, once; false when the pipe cannot be made.
+    // Installs the handlers and ignores SIGPIPE, once; false when the pipe
+    // cannot be made.
     static bool install();
     // Installs the handlers if need be and starts the helper thread;
     // onSignal runs on it after each signal, and at once when a signal came
@@ -32,6 +34,10 @@ public:
     static bool raised();
 
 private:
+    // The helper thread's work: runs the callback for each signal byte on
+    // the pipe, until the stop byte.
+    void watch(int readEnd);
+
     std::thread thread_;
     std::function<void()> onSignal_;
     bool running_ = false;

@@ -14,6 +14,11 @@ void Surface::resize(int width, int height) {
 }
 
 void Surface::fill(std::uint32_t colour) {
+    // The back buffer has no pixels until the kit first starts; memset must
+    // not be handed the null pointer of an empty block.
+    if (pixels_.empty()) {
+        return;
+    }
     if (colour == 0) {
         std::memset(pixels_.data(), 0, pixels_.size() * sizeof(std::uint32_t));
     } else {

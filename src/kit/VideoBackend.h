@@ -29,6 +29,8 @@ public:
     virtual void present(const Surface& screen) = 0;
     // Handles the pending messages; true once the program is asked to quit.
     virtual bool processMessages() = 0;
+    // As processMessages, but never waits for focus.
+    virtual bool checkQuit() = 0;
     // Whether the window has the keyboard focus.
     virtual bool hasFocus() const = 0;
 };

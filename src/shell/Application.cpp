@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include <new>
+
 #include "kit/Kit.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
@@ -21,13 +23,19 @@ Application::Application(SceneMaker makeScene)
     currentScene = -1;
     currentMode = std::make_unique<Mode>();
     currentMode->init(&sceneRequest, &graphics, images, &input);
-    // The construction goes on whether or not the kit started. Where it did
-    // not (it has said why), no image can load: every handle stays -1, and
-    // runGame ends the run before the first frame.
-    if (graphics.init(windowFullScreen, windowZoom, 320, 240)) {
-        for (const ImageFile& file : kImageFiles) {
-            images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
+    // Where the kit did not start (it has said why: no display, or another
+    // copy runs in this folder) nothing loads and nothing is drawn: every
+    // handle stays -1, and runGame ends the run before the first frame.
+    if (!graphics.init(windowFullScreen, windowZoom, 320, 240)) {
+        return;
+    }
+    // A quit asked while the images load (a signal, the window closed) is
+    // heeded between files; the run then ends without showing anything.
+    for (const ImageFile& file : kImageFiles) {
+        if (kit::quitRequested()) {
+            return;
         }
+        images[static_cast<int>(file.slot)] = graphics.loadImage(file.path);
     }
     drawText(8, 8, &graphics, images[img(ImageId::Font)], "Now Loading...");
     graphics.endFrame();
@@ -65,8 +73,9 @@ void readWindowSettings() {
     windowZoom = settings.zoom;
 }
 
-int runGame(SceneMaker makeScene) {
-    kit::catchQuitSignals();
+namespace {
+
+int runUntilQuit(SceneMaker makeScene) {
     readWindowSettings();
     kit::waitMilliseconds(250);
     int exitCode = 0;
@@ -80,6 +89,8 @@ int runGame(SceneMaker makeScene) {
         } else {
             reportUnsavableFolders();
             loadSounds();
+            // A quit asked while loading ends the run here: the loop is not
+            // entered.
             while (kit::processMessages() != -1) {
                 gctrl.runFrame();
             }
@@ -87,6 +98,21 @@ int runGame(SceneMaker makeScene) {
         kit::end();
     }
     return exitCode;
+}
+
+}  // namespace
+
+int runGame(SceneMaker makeScene) {
+    kit::catchQuitSignals();
+    try {
+        return runUntilQuit(makeScene);
+    } catch (const std::bad_alloc&) {
+        // The Application is gone by now; the kit's end releases the images
+        // and sounds, and the report is made with the memory they give back.
+        kit::end();
+        kit::report("memory ran out; the game cannot go on");
+        return 1;
+    }
 }
 
 int resizeWindowForClient(void* window, int clientWidth, int clientHeight, int newWidth, int newHeight) {

@@ -43,7 +43,8 @@ private:
 void readWindowSettings();
 // The entry point's whole run: the window settings, the 250 ms wait, the
 // Application, the sounds, the frame loop until quit, the end. Returns the
-// exit code.
+// exit code: 0 after a quit (also one during loading), 1 when the kit could
+// not start or memory ran out (said on standard error).
 int runGame(SceneMaker makeScene);
 
 // Resizes a window so that its client area gets the new size. Part of the

@@ -17,8 +17,10 @@ constexpr int kBuffers = 3;
 void loadSounds() {
     currentBgm = -1;
     const Settings settings = readSettings();
+    // A quit asked while the sounds load (a signal, the window closed) is
+    // heeded between files: the files after it are not loaded.
     for (int i = 0; i < kSeCount; ++i) {
-        seHandles[i] = kit::loadSound(kSeFiles[i], kBuffers);
+        seHandles[i] = kit::quitRequested() ? -1 : kit::loadSound(kSeFiles[i], kBuffers);
     }
     for (int handle : seHandles) {
         kit::setSoundVolume(settings.seVolume, handle);
@@ -27,7 +29,8 @@ void loadSounds() {
         kit::setStreamingLoads(true);
     }
     for (int i = 0; i < kBgmCount; ++i) {
-        bgmHandles[i] = kBgmFiles[i].path != nullptr ? kit::loadSound(kBgmFiles[i].path, kBuffers) : -1;
+        bool load = kBgmFiles[i].path != nullptr && !kit::quitRequested();
+        bgmHandles[i] = load ? kit::loadSound(kBgmFiles[i].path, kBuffers) : -1;
     }
     for (int handle : bgmHandles) {
         kit::setSoundVolume(settings.bgmVolume, handle);

@@ -1,5 +1,11 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "kit/ColourDepth.h"
@@ -7,6 +13,7 @@
 #include "kit/InstanceLock.h"
 #include "kit/Kit.h"
 #include "kit/KitConfig.h"
+#include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
 
 namespace {
@@ -177,6 +184,104 @@ TEST(InstanceLock, ASecondStartWhileTheFirstHoldsTheLockFails) {
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(kit::isStarted());
     EXPECT_NE(message.find("already running"), std::string::npos) << message;
+}
+
+// The lock holds on the folder, whatever becomes of the lock file under the
+// holder: a second holder (an opening of its own, as a second copy makes)
+// is refused until the first lets go.
+TEST(InstanceLock, TheFolderStaysLockedWhateverBecomesOfTheLockFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // before the first holder takes the lock
+        std::function<void()> after;   // while the first holds it
+    };
+    auto none = [] {};
+    const Case cases[] = {
+        {"the lock file deleted", none, [] { std::remove("lumbara.lock"); }},
+        {"the lock file replaced", none,
+         [] {
+             std::remove("lumbara.lock");
+             ASSERT_TRUE(test::writeFile("lumbara.lock", ""));
+         }},
+        {"no lock file can be made (a dangling link in its place)",
+         [] { ASSERT_EQ(::symlink("no-such-folder/lumbara.lock", "lumbara.lock"), 0); }, none},
+        {"a link to the folder itself in the lock file's place",
+         [] { ASSERT_EQ(::symlink(".", "lumbara.lock"), 0); }, none},
+    };
+    using Outcome = kit::InstanceLock::Outcome;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::HeadlessKit fixture(false);
+        kit::InstanceLock first;
+        kit::InstanceLock second;
+        c.before();
+        ASSERT_EQ(first.acquire("lumbara.lock"), Outcome::Taken);
+        c.after();
+        EXPECT_EQ(second.acquire("lumbara.lock"), Outcome::HeldElsewhere);
+        first.release();
+        EXPECT_EQ(second.acquire("lumbara.lock"), Outcome::Taken);
+    }
+}
+
+// A copy that cannot write the folder (another user's folder; without root,
+// a folder and lock file without write permission) locks it all the same:
+// the lock file it found there deleted under it, a copy that can write the
+// folder is still refused. A copy that died leaves no lock.
+TEST(InstanceLock, AHolderThatCannotWriteTheFolderKeepsItAndADeadOneLeavesNone) {
+    test::HeadlessKit fixture(false);
+    ASSERT_TRUE(test::writeFile("lumbara.lock", "")) << "left by an earlier run";
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chmod(".", 0755), 0) << "the other user may enter the folder";
+    }
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t holder = test::startChild([&] {
+        constexpr uid_t kNobody = 65534;
+        bool readOnly = root ? ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                                   ::setresuid(kNobody, kNobody, kNobody) == 0
+                             : ::chmod("lumbara.lock", 0444) == 0 && ::chmod(".", 0555) == 0;
+        kit::InstanceLock lock;
+        char said = readOnly && lock.acquire("lumbara.lock") == kit::InstanceLock::Outcome::Taken ? 'y' : 'n';
+        ssize_t ignored = ::write(ready[1], &said, 1);
+        (void)ignored;
+        for (;;) {
+            ::pause();
+        }
+    });
+    ::close(ready[1]);
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(said, 'y') << "the holder that cannot write the folder did not take the lock";
+    ASSERT_EQ(::chmod(".", 0755), 0);
+    ASSERT_EQ(std::remove("lumbara.lock"), 0);
+    kit::InstanceLock second;
+    EXPECT_EQ(second.acquire("lumbara.lock"), kit::InstanceLock::Outcome::HeldElsewhere);
+    test::killChild(holder, SIGKILL);
+    EXPECT_EQ(second.acquire("lumbara.lock"), kit::InstanceLock::Outcome::Taken)
+        << "the lock of a copy that died is gone";
+}
+
+// Standard error a pipe whose reader has gone: once the program's signals
+// are set up, a message there is dropped and the program goes on, instead
+// of dying of SIGPIPE at the first one.
+TEST(KitLifecycle, MessagesToAStandardErrorNobodyReadsAreDropped) {
+    test::ChildOutcome out = test::runChild([] {
+        int ends[2];
+        if (::pipe(ends) != 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
+            return 2;
+        }
+        ::close(ends[0]);
+        ::close(ends[1]);
+        kit::selectBackend(kit::Backend::Sdl);
+        kit::catchQuitSignals();
+        kit::report("first message");
+        kit::report("second message");
+        return 0;
+    });
+    EXPECT_TRUE(out.exited) << "ended by signal " << out.signal;
+    EXPECT_EQ(out.code, 0) << out.output;
 }
 
 }  // namespace

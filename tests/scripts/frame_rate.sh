@@ -4,6 +4,17 @@
 # while, it presents 60 +/- 1 frames a second over the run (the kit's own
 # count and average in Log.txt); SIGTERM ends it with code 0. Prints the
 # peak resident memory too.
+#
+# A machine busy with other work (other builds, a shared host) can hold the
+# program, or the X server it presents through, off the processor: then the
+# frames come late through no fault of the program. The time the two spent
+# waiting on a run queue over the run is read from the system's scheduling
+# statistics (/proc/PID/schedstat). The pacing catches up a frame that is
+# late by less than a frame and drops the time of a longer stall, so waits
+# can cost at most their own length: a rate under 59 whose missing frames
+# stand for no more time than the two waited is reported with the wait
+# instead of failing. With less wait than that a rate under 59 fails, as
+# does a rate over 61 in any case.
 # Usage: bash frame_rate.sh GAME_DIR BUILD_DIR
 set -euo pipefail
 
@@ -19,6 +30,15 @@ copy_game '[Window]\nFullScreen=0\nZoom=1\n[Main]\nLog=1\n'
 launch_game
 started=$(date +%s.%N)
 await_window
+
+# Nanoseconds the program's main thread (which makes and presents the
+# frames) and the X server have waited on a run queue since they started;
+# 0 where the system keeps no such figure.
+game_queue=/proc/$game_pid/task/$game_pid/schedstat
+server_queue=/proc/$xvfb_pid/schedstat
+queued() { awk '{ print $2 }' "$1" 2>/dev/null || echo 0; }
+game_before=$(queued "$game_queue")
+server_before=$(queued "$server_queue")
 
 # A screenshot of the window; fails on one flat colour.
 shot() {
@@ -75,9 +95,25 @@ differ title game
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
 
 # Well over five seconds have run; the kit counted every frame presented.
+game_waited=$(( $(queued "$game_queue") - game_before ))
+server_waited=$(( $(queued "$server_queue") - server_before ))
+waited=$((game_waited + server_waited))
 stop_game TERM
 ran=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
 line=$(grep '^frames presented: ' Log.txt) || fail "Log.txt lacks the frame count"
+frames=$(echo "$line" | sed -n 's/^frames presented: \([0-9]*\).*/\1/p')
 rate=$(echo "$line" | sed -n 's/.*average rate \([0-9.]*\).*/\1/p')
-awk -v r="$rate" 'BEGIN { exit !(r >= 59 && r <= 61) }' || fail "average rate $rate frames a second ($line)"
-echo "under Xvfb: $line over $ran s; peak memory $((peak / 1024)) MB"
+# The frames counted in the rate (from the loop's first present) took
+# (frames - 2) / rate seconds; at 60 a second they would have taken
+# (frames - 2) / 60. The difference is the time the missing frames stand for.
+read -r verdict lost < <(awk -v r="$rate" -v n="$frames" -v w="$waited" 'BEGIN {
+  lost = r > 0 ? (n - 2) / r - (n - 2) / 60 : 0
+  v = r > 61 ? "fast" : r >= 59 ? "ok" : (r > 0 && w / 1e9 >= lost) ? "busy" : "slow"
+  printf "%s %d\n", v, lost * 1000
+}')
+figures="$line over $ran s; waited on a run queue: the program $((game_waited / 1000000)) ms, the X server $((server_waited / 1000000)) ms; peak memory $((peak / 1024)) MB"
+case $verdict in
+  ok) echo "under Xvfb: $figures" ;;
+  busy) echo "under Xvfb: $figures; under 59 frames a second because the machine is busy (the missing frames stand for $lost ms)" ;;
+  *) fail "average rate $rate frames a second ($figures; the missing frames stand for $lost ms)" ;;
+esac

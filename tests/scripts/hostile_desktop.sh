@@ -8,6 +8,10 @@
 # - SIGTERM, SIGINT and SIGHUP at start-up, while it loads, on the title and
 #   in play: it ends with code 0 and its files are intact; a SIGHUP it was
 #   started to ignore (nohup) is ignored;
+# - a quit (a signal, the window destroyed) while sound files that take
+#   seconds to load are loading: it ends at the next file, with code 0,
+#   well within 2 s (the time is printed);
+# - standard error a pipe nobody reads: its messages are lost, it plays on;
 # - a FIFO in place of setting.ini, an image, Log.txt or the lock file: it
 #   starts (no endless wait for a writer) and ends with code 0 on SIGTERM.
 # Usage: bash hostile_desktop.sh GAME_DIR BUILD_DIR
@@ -130,6 +134,59 @@ sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "a SIGHUP that was to be ignored ended the program"
 stop_game TERM
 echo "SIGHUP ignored from the start: still running"
+
+# --- A quit while slow sound files load. Every sound file is a WAV that the
+# mixer converts as it loads (8-bit mono at 22050 Hz into 16-bit stereo at
+# 44100 Hz: a tenth of a second or more each), and the music is decoded
+# whole at load (Streaming=0), so loading them all takes seconds. A quit is
+# heeded at the next file.
+# The number $1 as $2 little-endian bytes, written as printf escapes.
+le() {
+  local v=$1 n=$2 out=""
+  for _ in $(seq "$n"); do
+    out+=$(printf '\\x%02x' $((v & 255)))
+    v=$((v >> 8))
+  done
+  printf '%s' "$out"
+}
+# Writes a valid WAV of $2 bytes of noise, 8-bit mono at 22050 Hz, to $1.
+slow_wav() {
+  local size=$2
+  { printf "RIFF$(le $((36 + size)) 4)WAVEfmt $(le 16 4)$(le 1 2)$(le 1 2)$(le 22050 4)$(le 22050 4)$(le 1 2)$(le 8 2)"
+    printf "data$(le "$size" 4)"
+    head -c "$size" /dev/urandom; } > "$1"
+}
+mkdir "$work/sounds"
+cp -R se bgm "$work/sounds/"
+slow_wav "$work/slow.wav" $((2 * 1024 * 1024))
+for f in se/*.wav bgm/*.mp3; do ln -f "$work/slow.wav" "$f"; done
+printf '[Window]\nZoom=1\n[Sound]\nStreaming=0\n' > setting.ini
+for way in TERM INT HUP window; do
+  start_game
+  sleep 0.3
+  sent=$(date +%s%N)
+  if [ "$way" = window ]; then xdotool windowclose "$window"; else kill "-$way" "$game_pid"; fi
+  await_exit 5 "the quit ($way) while slow sound files load"
+  took=$(( ($(date +%s%N) - sent) / 1000000 ))
+  [ "$took" -lt 2000 ] || fail "the quit ($way) while slow sound files load took $took ms"
+  echo "quit ($way) while slow sound files load: code 0 after $took ms"
+done
+rm -rf se bgm
+cp -R "$work/sounds/se" "$work/sounds/bgm" .
+cp "$work/kept/setting.ini" setting.ini
+files_intact "quits while slow sound files load"
+
+# --- Standard error a pipe whose reader has gone (a launcher that closed
+# its end): the messages (here about a missing image) are lost, and the
+# program plays on instead of dying of SIGPIPE at the first one.
+mv image/title.bmp "$work/moved"
+env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2> >(exit 0) &
+game_pid=$!
+await_window
+sleep 1
+stop_game TERM
+mv "$work/moved" image/title.bmp
+echo "standard error a closed pipe, an image missing: plays on, code 0 on SIGTERM"
 
 # --- FIFOs in place of files.
 for target in setting.ini image/title.bmp Log.txt lumbara.lock; do

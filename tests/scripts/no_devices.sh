@@ -2,7 +2,8 @@
 # The real program where devices are missing: without any display it ends
 # at once with one clear message, alone on standard error, and a non-zero
 # code (no crash, no unseen run); under Xvfb without a usable sound driver
-# it plays silently, says so once, and ends with code 0 on SIGTERM.
+# it plays silently, says so once, and ends with code 0 on SIGTERM; with too
+# little memory it says why and ends with code 1 instead of aborting.
 # Usage: bash no_devices.sh GAME_DIR BUILD_DIR
 set -euo pipefail
 
@@ -53,4 +54,31 @@ kill -0 "$game_pid" 2>/dev/null || fail "without sound the program ended early"
 grep -qiE '^lumbara: .*sound' "$work/game.err" || fail "the message does not name the sound"
 stop_game TERM
 echo "no sound: $(grep '^lumbara: ' "$work/game.err")"
+
+# --- Too little memory (an address-space limit, as ulimit -v sets): the
+# start ends with a reason on standard error and code 1, or, where the
+# limit is enough, the game runs and ends with code 0 on SIGTERM; never an
+# abort. (Under a limit far too small the system cannot even load the
+# program and its libraries: code 127.)
+printf '[Window]\nZoom=1\n' > setting.ini
+for kib in 49152 57344 65536 81920; do
+  (ulimit -v "$kib" && exec env SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err") &
+  game_pid=$!
+  for _ in $(seq 30); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM "$game_pid" 2>/dev/null || true
+  code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  said=$(tail -n1 "$work/game.err")
+  case $code in
+    0) said="it ran" ;;
+    1) [ -n "$said" ] || fail "with memory limited to $kib KiB the start failed without a reason" ;;
+    127) said="the system could not load the program: $said" ;;
+    *) fail "with memory limited to $kib KiB the program ended with code $code: $(tail -n3 "$work/game.err")" ;;
+  esac
+  echo "memory limited to $kib KiB: code $code: $said"
+done
 echo "missing-device checks passed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: the window's title and size,
-# the kit's log (renderer and pacing), a screenshot, one copy at a time,
+# the kit's log (renderer and pacing), a screenshot, one copy at a time
+# (also with the lock file deleted or replaced under the running copy),
 # the pause while the window lacks focus, and a clean exit (code 0 within
 # 2 s) on SIGTERM, even while paused. Then once more full screen
 # with the software renderer and 16-bit colour.
@@ -44,6 +45,17 @@ second=0
 env -u SDL_AUDIODRIVER timeout 10 ./lumbara >/dev/null 2>"$work/second.err" || second=$?
 [ "$second" -ne 0 ] && [ "$second" -ne 124 ] || fail "a second copy did not refuse to start (code $second)"
 grep -q 'already running' "$work/second.err" || fail "the second copy gave no reason"
+kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
+# The rule does not hang on the lock file: deleted or replaced under the
+# running copy, a second copy is refused all the same.
+for change in deleted replaced; do
+  rm -f lumbara.lock
+  [ "$change" = deleted ] || : > lumbara.lock
+  second=0
+  env -u SDL_AUDIODRIVER timeout 10 ./lumbara >/dev/null 2>"$work/second.err" || second=$?
+  [ "$second" -eq 1 ] || fail "with the lock file $change, a second copy was not refused (code $second)"
+  grep -q 'already running' "$work/second.err" || fail "with the lock file $change, the second copy gave no reason"
+done
 kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
 
 # The screenshot shows a picture: more than one colour within 5 s.
