@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/Manifest.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -19,6 +21,21 @@ namespace {
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Whether the game writes the file (a ranking or the settings): its seed is
+// then a fresh install's file, never the runtime folder's, which play
+// changes.
+bool isPlayerFile(const std::string& path) {
+    if (path == inGameFolder(kSettingsFile)) {
+        return true;
+    }
+    for (const char* ranking : kRankingFiles) {
+        if (path == inGameFolder(ranking)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The seed inputs of this target, as the seed list names them.
@@ -35,7 +52,9 @@ std::vector<std::string> seeds() {
             target != FUZZ_TARGET) {
             continue;
         }
-        std::string folder = path.rfind("seeds/", 0) == 0 ? FUZZ_SOURCE_DIR : LUMBARA_GAME_DIR;
+        std::string folder = path.rfind("seeds/", 0) == 0 ? FUZZ_SOURCE_DIR
+                             : isPlayerFile(path)         ? LUMBARA_PLAYER_FILES_DIR
+                                                          : LUMBARA_GAME_DIR;
         std::string bytes = readFile(folder + "/" + path);
         if (bytes.empty()) {
             continue;

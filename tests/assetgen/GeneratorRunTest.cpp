@@ -10,7 +10,7 @@
 #include "AssetWriter.h"
 #include "DataFiles.h"
 #include "FileIo.h"
-#include "shell/Manifest.h"
+#include "support/HeadlessKit.h"
 
 namespace fs = std::filesystem;
 
@@ -23,30 +23,9 @@ fs::path scratch(const std::string& name) {
     return p;
 }
 
-// The files a run owns, as the manifest names them (relative to the game
-// folder): every image, effect, tune and game-data table. The player's files
-// (rankings, settings) aside, which the game itself rewrites.
-std::set<std::string> ownedFiles() {
-    std::set<std::string> files;
-    for (const ImageFile& image : kImageFiles) {
-        files.insert(inGameFolder(image.path));
-    }
-    for (const char* effect : kSeFiles) {
-        files.insert(inGameFolder(effect));
-    }
-    for (const BgmFile& tune : kBgmFiles) {
-        if (tune.path != nullptr) {
-            files.insert(inGameFolder(tune.path));
-        }
-    }
-    for (const char* data : {kRotationFile, kPieceFile, kGradeFile}) {
-        files.insert(inGameFolder(data));
-    }
-    for (const char* speeds : kSpeedFiles) {
-        files.insert(inGameFolder(speeds));
-    }
-    return files;
-}
+// The files a run owns: every file the game only reads (the player's
+// files aside, which the game itself rewrites).
+std::set<std::string> ownedFiles() { return test::readOnlyGameFiles(); }
 
 }  // namespace
 

@@ -164,15 +164,15 @@ int lineCount(const std::string& text) {
 }
 
 // A scratch working folder with the game's files: the text files copied (a
-// test damages them), the images and sounds linked unless asked for as
-// copies.
+// test damages them; the rankings and settings a fresh install's), the
+// images and sounds linked unless asked for as copies.
 class GameFolder {
 public:
     explicit GameFolder(bool copyMedia = false) : kit_(false) {
         std::error_code ec;
         fs::path game(LUMBARA_GAME_DIR);
-        fs::copy(game / "Data", "Data", fs::copy_options::recursive, ec);
-        fs::copy(game / inGameFolder(kSettingsFile), kSettingsFile, ec);
+        test::copyGameData();
+        test::copyFreshSettings();
         for (const char* folder : {"image", "se", "bgm"}) {
             if (copyMedia) {
                 fs::copy(game / folder, folder, fs::copy_options::recursive, ec);

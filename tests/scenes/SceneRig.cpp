@@ -95,9 +95,8 @@ SceneRig::SceneRig(SceneId first) { start(first); }
 
 SceneRig::SceneRig(SceneId first, const std::function<void()>& prepare) {
     folder_.emplace(false);
-    const fs::path game = LUMBARA_GAME_DIR;
-    fs::create_directory_symlink(game / "image", "image");
-    fs::copy(game / "Data", "Data", fs::copy_options::recursive);
+    fs::create_directory_symlink(fs::path(LUMBARA_GAME_DIR) / "image", "image");
+    test::copyGameData();
     if (prepare) {
         prepare();
     }

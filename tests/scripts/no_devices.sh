@@ -32,7 +32,7 @@ no_display() {
   grep -qiE '^lumbara: .*(display|video)' "$work/game.err" || fail "$what: the message does not name the display"
   echo "$what: code $code: $(cat "$work/game.err")"
   for f in Data/*score.dat setting.ini; do
-    cmp -s "$f" "$game_dir/$f" || fail "$what: $f changed"
+    cmp -s "$f" "$player_files/$f" || fail "$what: $f changed"
   done
 }
 no_display "no display"

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "kit/Kit.h"
+#include "shell/Manifest.h"
 
 namespace fs = std::filesystem;
 
@@ -27,18 +28,30 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
-// Links a runtime entry into the scratch folder. A folder becomes a real
-// folder of links, so that a file the game rewrites there (a ranking file
-// renamed over its link) never reaches the runtime folder itself.
-void linkInto(const fs::path& source, const fs::path& target) {
+// A file of the game folder (its manifest path) put at the same place under
+// the working folder, with its folders made.
+void takeFile(const fs::path& from, const char* gamePath, GameFiles how) {
     std::error_code ec;
-    if (!fs::is_directory(source, ec)) {
+    const fs::path source = from / inGameFolder(gamePath);
+    const fs::path target = inGameFolder(gamePath);
+    fs::create_directories(target.parent_path(), ec);
+    if (how == GameFiles::Link) {
         fs::create_symlink(source, target, ec);
-        return;
+    } else {
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
     }
-    fs::create_directory(target, ec);
-    for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
-        linkInto(entry.path(), target / entry.path().filename());
+}
+
+// The game-data tables, which the game reads and never writes.
+std::vector<const char*> gameDataTables() {
+    std::vector<const char*> tables = {kRotationFile, kPieceFile, kGradeFile};
+    tables.insert(tables.end(), std::begin(kSpeedFiles), std::end(kSpeedFiles));
+    return tables;
+}
+
+void copyFreshRankings() {
+    for (const char* ranking : kRankingFiles) {
+        takeFile(LUMBARA_PLAYER_FILES_DIR, ranking, GameFiles::Copy);
     }
 }
 
@@ -55,17 +68,14 @@ HeadlessKit::HeadlessKit(bool startKit, GameFiles files) {
         return;
     }
     folder_ = name.data();
-    if (files != GameFiles::None) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(LUMBARA_GAME_DIR, ec)) {
-            fs::path target = fs::path(folder_) / entry.path().filename();
-            if (files == GameFiles::Link) {
-                linkInto(entry.path(), target);
-            } else {
-                fs::copy(entry.path(), target, fs::copy_options::recursive, ec);
-            }
-        }
-    }
     fs::current_path(folder_, ec);
+    if (files != GameFiles::None) {
+        for (const std::string& file : readOnlyGameFiles()) {
+            takeFile(LUMBARA_GAME_DIR, file.c_str(), files);
+        }
+        copyFreshRankings();
+        copyFreshSettings();
+    }
     kit::end();
     kit::selectBackend(kit::Backend::Headless);
     if (startKit) {
@@ -94,6 +104,34 @@ bool gameFilesPresent() {
     std::error_code ec;
     return fs::exists(fs::path(LUMBARA_GAME_DIR) / "image" / "font.bmp", ec);
 }
+
+std::set<std::string> readOnlyGameFiles() {
+    std::set<std::string> files;
+    for (const ImageFile& image : kImageFiles) {
+        files.insert(inGameFolder(image.path));
+    }
+    for (const char* effect : kSeFiles) {
+        files.insert(inGameFolder(effect));
+    }
+    for (const BgmFile& tune : kBgmFiles) {
+        if (tune.path != nullptr) {
+            files.insert(inGameFolder(tune.path));
+        }
+    }
+    for (const char* table : gameDataTables()) {
+        files.insert(inGameFolder(table));
+    }
+    return files;
+}
+
+void copyGameData() {
+    for (const char* table : gameDataTables()) {
+        takeFile(LUMBARA_GAME_DIR, table, GameFiles::Copy);
+    }
+    copyFreshRankings();
+}
+
+void copyFreshSettings() { takeFile(LUMBARA_PLAYER_FILES_DIR, kSettingsFile, GameFiles::Copy); }
 
 std::vector<std::uint8_t> encodeBmp(int width, int height, const std::vector<std::uint32_t>& pixels, int bits,
                                     bool topDown) {

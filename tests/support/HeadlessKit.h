@@ -6,16 +6,21 @@
 //   test::HeadlessKit kit(true, test::GameFiles::Link);  // with the game's files
 //
 // The scratch folder is removed at the end and the old working directory
-// restored. GameFiles::Link symlinks the runtime folder's files (in image/,
-// Data/, se/, bgm/, and setting.ini) into real folders of the scratch folder:
-// reads see the real files, and a rewrite (which renames a new file over the
-// link) leaves the runtime folder untouched. GameFiles::Copy copies them instead. Both need
-// the runtime folder to hold them (gameFilesPresent()).
+// restored. The game's files come in two kinds. The files it only reads
+// (images, sounds, game-data tables) come from the runtime folder:
+// GameFiles::Link symlinks each into real folders of the scratch folder,
+// GameFiles::Copy copies them. The files it writes (the rankings and
+// setting.ini) are always copies of a fresh install's, which the build keeps
+// apart (LUMBARA_PLAYER_FILES_DIR): never the runtime folder's own, which
+// play changes and a save would write through a link to. Nothing else of
+// the runtime folder comes along (no lumbara.lock, no Log.txt). Both need
+// the runtime folder to hold the game's files (gameFilesPresent()).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +50,15 @@ private:
 // Whether the runtime folder holds the game's images (the asset generator
 // has run).
 bool gameFilesPresent();
+
+// The files the game only reads, as the manifest names them relative to the
+// game folder ("image/font.bmp"): every image, sound and game-data table.
+std::set<std::string> readOnlyGameFiles();
+// Into Data/ of the working folder: copies of the runtime folder's
+// game-data tables and of a fresh install's four ranking files.
+void copyGameData();
+// Into the working folder: a copy of a fresh install's setting.ini.
+void copyFreshSettings();
 
 // A parameterised test over the game's own files: skipped while the runtime
 // folder has none.

@@ -57,18 +57,22 @@ bool AssetWriter::writeGameData() {
     return ok;
 }
 
-bool AssetWriter::writePlayerDefaults() {
+bool AssetWriter::writePlayerFiles(bool onlyWhereMissing) {
     bool ok = true;
     for (int d = 0; d < kDifficulties; ++d) {
-        if (!FileIo::exists(at(kRankingFiles[d]))) {
+        if (!onlyWhereMissing || !FileIo::exists(at(kRankingFiles[d]))) {
             ok = put(kRankingFiles[d], DataFiles::defaultRanking(d)) && ok;
         }
     }
-    if (!FileIo::exists(at(kSettingsFile))) {
+    if (!onlyWhereMissing || !FileIo::exists(at(kSettingsFile))) {
         ok = put(kSettingsFile, DataFiles::defaultSettings()) && ok;
     }
     return ok;
 }
+
+bool AssetWriter::writePlayerDefaults() { return writePlayerFiles(true); }
+
+bool AssetWriter::writePristinePlayerFiles() { return writePlayerFiles(false); }
 
 bool AssetWriter::writeSounds() {
     bool ok = true;

@@ -1,5 +1,8 @@
 // Makes the game's images, sounds and data files in the runtime folder:
 //   assetgen GAME_DIR
+// the player's files (rankings, settings) as a fresh install has them,
+// written whole into a folder of their own:
+//   assetgen --player-files DIR
 // or, to judge the sound, a table of figures for every sound file:
 //   assetgen --measure GAME_DIR
 #include <cstdio>
@@ -19,9 +22,14 @@ int main(int argc, char** argv) {
         }
         return AssetWriter(dir).writeAll() ? 0 : 1;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--player-files") == 0) {
+        return AssetWriter(argv[2]).writePristinePlayerFiles() ? 0 : 1;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
         return SoundReport::measure(argv[2], stdout) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: assetgen GAME_DIR\n       assetgen --measure GAME_DIR\n");
+    std::fprintf(stderr,
+                 "usage: assetgen GAME_DIR\n       assetgen --player-files DIR\n"
+                 "       assetgen --measure GAME_DIR\n");
     return 2;
 }

@@ -5,6 +5,9 @@
 # Set before sourcing: game_dir (absolute), work_name (the temp folder's tag).
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumbara-${work_name}-XXXXXX")
+# A fresh install's rankings and settings, which the build keeps beside the
+# runtime folder: the copy starts from these, not from those that play left.
+player_files=$(dirname "$game_dir")/player-files
 xvfb_pid=""
 game_pid=""
 
@@ -41,13 +44,19 @@ require_tools() {
 
 # The program works in a copy of the runtime folder, $work/game, so its
 # settings and rankings stay as they are; the copy becomes the current
-# folder, with no log and no lock left from the build's own runs. Given
-# text ('\n' for line breaks) becomes its setting.ini.
+# folder, with no log, no lock and no temporary file left from the runs in
+# the runtime folder, and with a fresh install's rankings and settings
+# ($player_files), not those that play left there. Given text ('\n' for
+# line breaks) becomes its setting.ini.
 copy_game() {
+  [ -f "$player_files/setting.ini" ] || fail "no fresh rankings and settings at $player_files (the build makes them)"
   mkdir "$work/game"
-  cp -R "$game_dir/." "$work/game/"
+  # Links are copied as the files they lead to, so that nothing done to
+  # the copy reaches a file outside it.
+  cp -RL "$game_dir/." "$work/game/"
   cd "$work/game"
-  rm -f Log.txt lumbara.lock
+  rm -f Log.txt lumbara.lock ./*.tmp Data/*.tmp
+  cp -R "$player_files/." .
   if [ $# -gt 0 ]; then printf '%b' "$1" > setting.ini; fi
 }
 
