@@ -57,15 +57,18 @@ void limitFileSize() {
 }
 
 struct Refusal {
+    const char* name;  // the case's name in the test list
     const char* what;
     bool (*prepare)();  // false: not possible here, skip
     void (*refuse)();
 };
 
 const Refusal kRefusals[] = {
-    {"a full disk", mountSmallTmpfs, fillDisk},
-    {"a file-size limit", [] { return true; }, limitFileSize},
+    {"FullDisk", "a full disk", mountSmallTmpfs, fillDisk},
+    {"FileSizeLimit", "a file-size limit", [] { return true; }, limitFileSize},
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
 
 const char* const kSettings = "[Window]\nFullScreen=0\nZoom=2\n[Sound]\nSEVolume=9\n";
 
@@ -117,27 +120,30 @@ int saveIntoRefusingDisk(const Refusal& refusal) {
     return test::childFaults() == 0 ? 0 : 1;
 }
 
-TEST(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {
-    for (const Refusal& refusal : kRefusals) {
-        SCOPED_TRACE(refusal.what);
-        test::HeadlessKit folder(false);
-        test::ChildOutcome out = test::runChild([&refusal] { return saveIntoRefusingDisk(refusal); });
-        if (out.code == test::kChildSkipped) {
-            std::printf("skipped %s: a tmpfs cannot be mounted here (needs root)\n", refusal.what);
-            continue;
-        }
-        EXPECT_EQ(out.code, 0) << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "FAULT"), 0) << out.output;
-        EXPECT_EQ(test::linesWith(out.output,
-                                  "ranking files ./Data/easyscore.dat, ./Data/normalscore.dat, "
-                                  "./Data/masterscore.dat, ./Data/deathscore.dat could not be written"),
-                  1)
-            << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "settings file ./setting.ini could not be written"), 1)
-            << out.output;
-        EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 2) << "nothing else is said:\n"
-                                                                             << out.output;
+class FullDisk : public testing::TestWithParam<Refusal> {};
+
+TEST_P(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {
+    const Refusal& refusal = GetParam();
+    test::HeadlessKit folder(false);
+    test::ChildOutcome out = test::runChild([&refusal] { return saveIntoRefusingDisk(refusal); });
+    if (out.code == test::kChildSkipped) {
+        GTEST_SKIP() << refusal.what << ": a tmpfs cannot be mounted here (needs root)";
     }
+    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "FAULT"), 0) << out.output;
+    EXPECT_EQ(test::linesWith(out.output,
+                              "ranking files ./Data/easyscore.dat, ./Data/normalscore.dat, "
+                              "./Data/masterscore.dat, ./Data/deathscore.dat could not be written"),
+              1)
+        << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "settings file ./setting.ini could not be written"), 1)
+        << out.output;
+    EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 2) << "nothing else is said:\n"
+                                                                         << out.output;
 }
+
+std::string caseName(const testing::TestParamInfo<Refusal>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, FullDisk, testing::ValuesIn(kRefusals), caseName);
 
 }  // namespace

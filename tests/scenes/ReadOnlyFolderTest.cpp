@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -36,6 +35,7 @@ constexpr uid_t kNobody = 65534;
 enum class Refusal { OtherUser, NoWritePermission, ReadOnlyMount };
 
 struct FolderCase {
+    const char* name;  // the case's name in the test list
     const char* what;
     Refusal refusal;
     bool lockFileLeft;  // a lumbara.lock from an earlier run stands there
@@ -109,53 +109,56 @@ std::set<std::string> snapshot() {
     return files;
 }
 
-TEST(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesASecondCopy) {
-    const FolderCase cases[] = {
-        {"another user's folder", Refusal::OtherUser, false},
-        {"another user's folder with a lock file left", Refusal::OtherUser, true},
-        {"a folder without write permission", Refusal::NoWritePermission, false},
-        {"a read-only mount", Refusal::ReadOnlyMount, false},
-        {"a read-only mount with a lock file left", Refusal::ReadOnlyMount, true},
-    };
-    int ran = 0;
-    for (const FolderCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        test::HeadlessKit folder(false);
-        fs::create_directory("Data");
-        for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-            ASSERT_TRUE(test::writeFile(rankingFilePath(difficulty), "100 1 1 OLD\n"));
-        }
-        ASSERT_TRUE(test::writeFile("setting.ini", "[Window]\nFullScreen=0\nZoom=1\n"));
-        if (c.lockFileLeft) {
-            ASSERT_TRUE(test::writeFile("lumbara.lock", ""));
-        }
-        // Readable by everyone, as an installed copy is.
-        fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
-        std::set<std::string> before = snapshot();
+const FolderCase kFolderCases[] = {
+    {"AnotherUsersFolder", "another user's folder", Refusal::OtherUser, false},
+    {"AnotherUsersFolderWithALockFileLeft", "another user's folder with a lock file left", Refusal::OtherUser,
+     true},
+    {"AFolderWithoutWritePermission", "a folder without write permission", Refusal::NoWritePermission, false},
+    {"AReadOnlyMount", "a read-only mount", Refusal::ReadOnlyMount, false},
+    {"AReadOnlyMountWithALockFileLeft", "a read-only mount with a lock file left", Refusal::ReadOnlyMount,
+     true},
+};
 
-        test::ChildOutcome out = test::runChild([&c] { return playInRefusingFolder(c); });
-        if (out.code == test::kChildSkipped) {
-            std::printf("skipped %s: not possible for this user here\n", c.what);
-            continue;
-        }
-        ++ran;
-        fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
-        fs::permissions("Data", fs::perms::owner_all, fs::perm_options::add);
-        EXPECT_EQ(out.code, 0) << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "rankings and settings cannot be saved in this folder ("), 1)
-            << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
-                                                                            << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "the window size stays as it was"), 1) << out.output;
-        EXPECT_EQ(test::linesWith(out.output, "already running"), 0) << out.output;
-        EXPECT_EQ(test::unmarkedLines(out.output), std::vector<std::string>{}) << "every report in one form";
-        EXPECT_EQ(snapshot(), before) << "the folder is as it was";
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.what; }
+
+class ReadOnlyFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesASecondCopy) {
+    const FolderCase& c = GetParam();
+    test::HeadlessKit folder(false);
+    fs::create_directory("Data");
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        ASSERT_TRUE(test::writeFile(rankingFilePath(difficulty), "100 1 1 OLD\n"));
     }
-    if (ran == 0) {
-        GTEST_SKIP() << "no way to refuse writes is available to this user here";
+    ASSERT_TRUE(test::writeFile("setting.ini", "[Window]\nFullScreen=0\nZoom=1\n"));
+    if (c.lockFileLeft) {
+        ASSERT_TRUE(test::writeFile("lumbara.lock", ""));
     }
+    // Readable by everyone, as an installed copy is.
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    std::set<std::string> before = snapshot();
+
+    test::ChildOutcome out = test::runChild([&c] { return playInRefusingFolder(c); });
+    if (out.code == test::kChildSkipped) {
+        GTEST_SKIP() << c.what << ": not possible for this user here";
+    }
+    fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions("Data", fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "rankings and settings cannot be saved in this folder ("), 1)
+        << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
+                                                                        << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "the window size stays as it was"), 1) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "already running"), 0) << out.output;
+    EXPECT_EQ(test::unmarkedLines(out.output), std::vector<std::string>{}) << "every report in one form";
+    EXPECT_EQ(snapshot(), before) << "the folder is as it was";
 }
+
+std::string caseName(const testing::TestParamInfo<FolderCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyFolder, testing::ValuesIn(kFolderCases), caseName);
 
 }  // namespace
