@@ -152,6 +152,10 @@ std::string FileRead::why() const {
     return "no path";
 }
 
+std::size_t byteOrderMarkLength(const std::string& text) {
+    return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes) {
     bytes->clear();
     FileBytes file(path, std::numeric_limits<std::size_t>::max());

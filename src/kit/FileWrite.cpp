@@ -14,9 +14,22 @@ namespace kit {
 
 namespace {
 
+// The temporary file of a write, beside the file it replaces.
+constexpr const char* kTempSuffix = ".tmp";
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
+
 bool fail(std::string* why, const std::string& what, int error) {
     if (why != nullptr) {
         *why = what + ": " + std::strerror(error);
+    }
+    return false;
+}
+
+// A refusal that no system call gave.
+bool refuse(std::string* why, const std::string& what) {
+    if (why != nullptr) {
+        *why = what;
     }
     return false;
 }
@@ -60,19 +73,69 @@ void syncFolder(const std::string& folder) {
     }
 }
 
+// Where a save of path goes: path itself, or the file that the symbolic
+// link at path leads to, through a chain of links (each relative one read
+// from the folder it stands in); also when that file does not exist yet.
+// false (errno set) for a link that cannot be read or a loop of links.
+bool saveTarget(const std::string& path, std::string* target) {
+    std::string at = path;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            *target = at;
+            return true;
+        }
+        std::string next(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        ssize_t length = ::readlink(at.c_str(), next.data(), next.size());
+        if (length < 0) {
+            return false;
+        }
+        if (static_cast<std::size_t>(length) >= next.size()) {
+            // The link changed while it was read; read it again.
+            continue;
+        }
+        next.resize(static_cast<std::size_t>(length));
+        // A relative link leads from the folder it stands in.
+        std::size_t slash = at.rfind('/');
+        at = next[0] == '/' || slash == std::string::npos ? next : at.substr(0, slash + 1) + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why) {
+    // A link stays: the file it leads to is replaced, through a temporary
+    // file beside that file, where the rename can reach it.
+    std::string target;
+    if (!saveTarget(path, &target)) {
+        return fail(why, "cannot follow the link " + path, errno);
+    }
+    // What stands there and is no plain file, or a file that may not be
+    // written, is left as it is. Root may write any file, so a mode without
+    // any write permission says read-only too: the player made it so.
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        return refuse(why, target + " is not a plain file");
+    }
+    if (exists && (old.st_mode & 0222) == 0) {
+        return refuse(why, target + " is read-only");
+    }
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM)) {
+        return fail(why, target + " is read-only", errno);
+    }
     // One fixed temporary name per file: a write killed midway leaves at
     // most this one file, and the next write removes it first. O_EXCL never
     // follows a link someone put there.
-    std::string temp = path + ".tmp";
+    std::string temp = target + kTempSuffix;
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         return fail(why, "cannot remove " + temp, errno);
     }
     // The new file keeps the old one's permissions; a new one gets 0644.
-    struct stat old {};
-    mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    mode_t mode = exists ? (old.st_mode & 07777) : 0644;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         return fail(why, "cannot create " + temp, errno);
@@ -92,15 +155,30 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
         failed = "cannot close " + temp;
         error = errno;
     }
-    if (failed.empty() && ::rename(temp.c_str(), path.c_str()) != 0) {
-        failed = "cannot replace " + path;
+    if (failed.empty() && ::rename(temp.c_str(), target.c_str()) != 0) {
+        failed = "cannot replace " + target;
         error = errno;
     }
     if (!failed.empty()) {
         ::unlink(temp.c_str());
         return fail(why, failed, error);
     }
-    syncFolder(folderOf(path));
+    syncFolder(folderOf(target));
+    return true;
+}
+
+bool writeFileIfChanged(const std::string& path, const std::string& text, std::string* why) {
+    // One byte more than the text tells a longer file apart.
+    std::string held;
+    FileRead read = readFileStart(path.c_str(), text.size() + 1, &held);
+    if (!read.ok() || held != text) {
+        return writeFileAtomically(path, text, why);
+    }
+    // Nothing to write; only what a killed write left beside it goes.
+    std::string target;
+    if (saveTarget(path, &target)) {
+        ::unlink((target + kTempSuffix).c_str());
+    }
     return true;
 }
 

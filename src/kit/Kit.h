@@ -182,12 +182,27 @@ struct FileRead {
 // Reads at most limit bytes of the plain file at path into bytes.
 FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
 
+// The length of the UTF-8 byte-order mark (EF BB BF) at the start of text,
+// which some editors write at the start of every text file: 3 when text
+// starts with one, 0 otherwise. The readers of text files read past it.
+std::size_t byteOrderMarkLength(const std::string& text);
+
 // Writes text to path so that neither a crash, a kill nor a full disk ever
 // leaves it torn: through the temporary file path + ".tmp", flushed to the
 // disk and then renamed over path. false (and path untouched, no temporary
 // file left) on any failure; why then says what failed. A temporary file left
 // by a write that was killed midway is replaced by the next write.
+// When path is a symbolic link, the file it leads to is written the same way
+// (its temporary file beside it), so the link stays. A file this process may
+// not write, or whose mode gives no one write permission (which root would
+// write all the same), is read-only and left as it is; so is anything but a
+// plain file in the way.
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why = nullptr);
+
+// As writeFileAtomically, but a file that already holds exactly text is left
+// alone: neither written nor flushed (only a temporary file that a killed
+// write left beside it is removed). true when the file holds text.
+bool writeFileIfChanged(const std::string& path, const std::string& text, std::string* why = nullptr);
 
 // Whether this process may create and replace files in the folder; when
 // not, why says what stands in the way, naming the folder as shownAs (the

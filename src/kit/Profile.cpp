@@ -197,6 +197,7 @@ Profile::Profile(const char* path) {
     // before the first section belong to none.
     std::string text;
     readFileStart(path, kMaxFileBytes, &text);
+    text.erase(0, byteOrderMarkLength(text));
     bool inSection = false;
     std::string section;
     for (const Line& line : splitLines(text, nullptr)) {
@@ -264,12 +265,15 @@ bool writeProfileStrings(const char* section, const ProfileEntry* entries, int c
         }
         return false;
     }
+    // A byte-order mark that the player's editor put at the start stays
+    // there, ahead of the first line.
+    std::string text = old.substr(0, byteOrderMarkLength(old));
+    old.erase(0, text.size());
     std::string lineEnd;
     std::vector<Line> lines = splitLines(old, &lineEnd);
     for (int i = 0; i < count; ++i) {
         setKey(lines, section, entries[i].key, entries[i].value);
     }
-    std::string text;
     for (const Line& line : lines) {
         text += line.text;
         text += lineEnd;

@@ -2,10 +2,12 @@
 // "key=value" lines. Section and key names match without regard to case;
 // blanks around names and values are dropped, and then a value in matching
 // double or single quotes loses them; a missing file, or one that is not a
-// plain file, reads as empty. A write keeps every other line (comments
-// included), creates the section or the file when missing, and goes through
-// a temporary file that replaces the original, so a crash never leaves a
-// half-written file.
+// plain file, reads as empty; a UTF-8 byte-order mark at its start is read
+// past. A write keeps every other line (comments and such a mark included),
+// creates the section or the file when missing, and goes through a temporary
+// file that replaces the original, so a crash never leaves a half-written
+// file; it writes through a link to the file it leads to, and leaves a file
+// it cannot read whole or may not write as it is.
 #pragma once
 
 #include <cstdint>

@@ -144,6 +144,10 @@ TEST(Profile, WritesKeepEveryOtherLine) {
         {"keep Windows line endings", "[Window]\r\nZoom=1\r\n", "Window", "Zoom", "0",
          "[Window]\r\nZoom=0\r\n"},
         {"create the file", nullptr, "Window", "Zoom", "2", "[Window]\nZoom=2\n"},
+        {"find the first section after a byte-order mark, which stays", "\xEF\xBB\xBF[Window]\r\nZoom=1\r\n",
+         "Window", "Zoom", "2", "\xEF\xBB\xBF[Window]\r\nZoom=2\r\n"},
+        {"keep a byte-order mark that stands alone", "\xEF\xBB\xBF", "Window", "Zoom", "2",
+         "\xEF\xBB\xBF[Window]\nZoom=2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,54 @@ TEST_F(OptionTest, OkWritesBothKeysAndKeepsEveryOtherLine) {
             }
             EXPECT_LT(at, after.size()) << "lost or moved: " << line;
         }
+    }
+}
+
+// The file as the player may have set it up: with a byte-order mark from
+// an editor (the section after it is found and updated, the mark stays),
+// as a link into a folder of theirs (written through, the link stays), or
+// read-only (left as it is, and the save says so in one line).
+TEST_F(OptionTest, OkRespectsAMarkALinkAndAReadOnlyFile) {
+    const std::string marked = std::string("\xEF\xBB\xBF") + kSettings;
+    std::string saved = marked;
+    saved.replace(saved.find("Zoom=3"), 6, "Zoom=2");
+    struct Case {
+        const char* what;
+        const char* path;  // where the file itself lies
+        bool link;         // setting.ini links to it
+        bool readOnly;
+        std::string after;
+        const char* said;
+    } cases[] = {
+        {"a byte-order mark", "setting.ini", false, false, saved, ""},
+        {"a link", "mine/setting.ini", true, false, saved, ""},
+        {"read-only", "setting.ini", false, true, marked,
+         "lumbara: settings file ./setting.ini could not be written (./setting.ini is read-only); the window "
+         "size stays as it was\n"},
+        {"a link to a read-only file", "mine/setting.ini", true, true, marked,
+         "lumbara: settings file ./setting.ini could not be written (./mine/setting.ini is read-only); the "
+         "window size stays as it was\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("mine");
+        std::filesystem::remove("setting.ini");
+        std::filesystem::create_directory("mine");
+        test::writeFile(c.path, marked);
+        if (c.link) {
+            std::filesystem::create_symlink(c.path, "setting.ini");
+        }
+        if (c.readOnly) {
+            std::filesystem::permissions(c.path, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+        }
+        SceneRig rig(SceneId::Option);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(tapThrough(rig, {kRight, kDown, kB1}).closed);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(test::readFile(c.path), c.after);
+        EXPECT_EQ(std::filesystem::is_symlink("setting.ini"), c.link);
     }
 }
 

@@ -29,6 +29,8 @@ TEST(WindowSettings, ReadAtStart) {
         {"[Window]\nFullScreen=\"0\"\nZoom=' 3'\n", false, 3},
         // Quotes that do not match stay, and a number cannot start with one.
         {"[Window]\nFullScreen=\"1'\nZoom=\"2\n", false, 0},
+        // An editor's byte-order mark before the first section.
+        {"\xEF\xBB\xBF[Window]\r\nFullScreen=0\r\nZoom=2\r\n", false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file != nullptr ? c.file : "(no file)");
