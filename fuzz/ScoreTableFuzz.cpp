@@ -1,7 +1,8 @@
 // The four ranking files: the first byte of an input picks the difficulty,
 // the rest is its file; the others are missing. The table read must be best
 // first with names the fonts can show, and after a new result is stored the
-// four rewritten files must read back as exactly the table in memory.
+// four saved files must read back as exactly the table in memory (but for
+// one too long to read whole, which is kept).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScoreTable again;
     checkSound(again);
     for (int m = 0; m < kDifficulties; ++m) {
+        // A file too long to read whole is kept as it was, never rewritten.
+        fuzz::require(!table.keepsFile(m) || m == difficulty, "only the input's file is kept");
+        if (table.keepsFile(m)) {
+            continue;
+        }
         for (int p = 0; p < kRankingPlaces; ++p) {
             const ScoreEntry& a = table.entries[m][p];
             const ScoreEntry& b = again.entries[m][p];

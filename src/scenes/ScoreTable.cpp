@@ -113,7 +113,11 @@ struct FileFaults {
     }
 };
 
-void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
+// Reads a ranking file into its places; true when the file stands there but
+// its rankings could not be read whole (unreadable, no plain file, or cut
+// by the read bound before the tenth line end), so that a save must keep it
+// (a missing one is made by the next save).
+bool readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
     for (ScoreEntry& entry : places) {
         entry = kDefaultEntry;
     }
@@ -123,14 +127,17 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         bool missing = read.status == kit::FileRead::Status::Missing;
         std::string line = std::string("ranking file ") + path +
                            (missing ? " is missing" : " cannot be read (" + read.why() + ")") +
-                           "; its ten places hold default entries";
+                           "; its ten places hold default entries" +
+                           (missing ? "" : ", and the file is kept as it is");
         kit::report(line.c_str());
-        return;
+        return !missing;
     }
 
     FileFaults faults;
     int lines = 0;
-    std::size_t start = 0;
+    // A byte-order mark that an editor put at the start is no part of the
+    // first line.
+    std::size_t start = kit::byteOrderMarkLength(text);
     while (lines < kRankingPlaces && start < text.size()) {
         std::size_t end = text.find('\n', start);
         bool lineEnd = end != std::string::npos;
@@ -157,8 +164,13 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         ++lines;
         start = lineEnd ? end + 1 : text.size();
     }
-    if (read.cut && lines < kRankingPlaces) {
-        faults.add("more than " + std::to_string(kMaxBytesRead) + " bytes before the tenth line end");
+    // Text after the tenth line is no part of the rankings (a save drops
+    // it); a file cut before its tenth line ends holds rankings the game
+    // could not read, which a save must not lose.
+    bool cutShort = read.cut && lines < kRankingPlaces;
+    if (cutShort) {
+        faults.add("more than " + std::to_string(kMaxBytesRead) +
+                   " bytes before the tenth line end; the file is kept as it is");
     }
     if (lines < kRankingPlaces) {
         faults.add("only " + std::to_string(lines) +
@@ -179,6 +191,7 @@ void readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         }
         kit::report(line.c_str());
     }
+    return cutShort;
 }
 
 std::string rankingText(const ScoreEntry (&places)[kRankingPlaces]) {
@@ -199,8 +212,12 @@ const char* rankingFilePath(int difficulty) {
 
 ScoreTable::ScoreTable() {
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-        readRankingFile(kRankingFiles[difficulty], entries[difficulty]);
+        kept_[difficulty] = readRankingFile(kRankingFiles[difficulty], entries[difficulty]);
     }
+}
+
+bool ScoreTable::keepsFile(int difficulty) const {
+    return difficulty >= 0 && difficulty < kDifficulties && kept_[difficulty];
 }
 
 int ScoreTable::findRank(int score, int difficulty) {
@@ -234,15 +251,23 @@ void ScoreTable::insert(int position, int difficulty, int score, int level, int 
     }
     copyName(entry.name, name, length);
 
-    // Each file is replaced whole through a temporary file: a crash, a kill
-    // or a full disk leaves the rankings stored before. The files that could
+    // Each file whose bytes change is replaced whole through a temporary
+    // file: a crash, a kill or a full disk leaves the rankings stored
+    // before. The others are left alone, unflushed, so that the frame that
+    // ends a name entry does not wait for the disk four times over. A file
+    // that could not be read whole is never replaced: once it lacks a
+    // result of the table, it counts as not written. The files that could
     // not be written are named in one line.
+    unsaved_[difficulty] = kept_[difficulty];
     std::string failed;
     std::string firstWhy;
     int failures = 0;
     for (int m = 0; m < kDifficulties; ++m) {
-        std::string why;
-        if (!kit::writeFileAtomically(kRankingFiles[m], rankingText(entries[m]), &why)) {
+        if (kept_[m] && !unsaved_[m]) {
+            continue;
+        }
+        std::string why = "it could not be read whole, so a save never replaces it";
+        if (kept_[m] || !kit::writeFileIfChanged(kRankingFiles[m], rankingText(entries[m]), &why)) {
             failed += (failures > 0 ? ", " : "") + std::string(kRankingFiles[m]);
             if (failures == 0) {
                 firstWhy = why;

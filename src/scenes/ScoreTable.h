@@ -17,11 +17,23 @@ public:
     int findRank(int score, int difficulty);
     // Stores a result at position of the ranking of the difficulty (the
     // entries from there down move one place, the last one is lost) and
-    // rewrites all four files. Mind the order: level comes before time here,
-    // while the entry and the file line hold time before level.
+    // saves the four files: each file whose bytes change is replaced whole,
+    // the others are left alone. Mind the order: level comes before time
+    // here, while the entry and the file line hold time before level.
     void insert(int position, int difficulty, int score, int level, int time, const char* name);
+    // Whether the difficulty's file stood there but its ten lines could not
+    // be read whole (unreadable, not a plain file, or longer than the game
+    // reads before the tenth line end): its places hold what could be read,
+    // and a save never replaces it.
+    bool keepsFile(int difficulty) const;
 
     ScoreEntry entries[kDifficulties][kRankingPlaces];
+
+private:
+    // By difficulty: the file could not be read whole (keepsFile), and a
+    // result stored since then that such a file therefore lacks.
+    bool kept_[kDifficulties] = {};
+    bool unsaved_[kDifficulties] = {};
 };
 
 // The ranking file of a difficulty (0 "EASY" .. 3 "DEATH").

@@ -304,15 +304,29 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
         while (rankingFilePath(difficulty) != std::string(c.file.path)) {
             ++difficulty;
         }
+        // Unless its rankings could not be read whole (cut by the read bound
+        // before the tenth line end): then the file is kept as it is, and
+        // the save says so.
+        const bool kept = c.damage == Damage::HugeHead;
+        EXPECT_EQ(table.keepsFile(difficulty), kept);
+        const std::string held = kept ? test::readFile(c.file.path) : "";
+        testing::internal::CaptureStderr();
         table.insert(0, difficulty, 2000000000, 999, 1234, "NEW");
+        errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(test::linesWith(errors, name + " could not be written ("), kept ? 1 : 0) << errors;
+        EXPECT_EQ(lineCount(errors), kept ? 1 : 0) << errors;
         testing::internal::CaptureStderr();
         ScoreTable after;
         errors = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(errors, "") << "the rewritten files read back without a fault";
-        EXPECT_EQ(after.entries[difficulty][0].score, 2000000000);
-        EXPECT_STREQ(after.entries[difficulty][0].name, "NEW");
-        for (int p = 1; p < kRankingPlaces; ++p) {
-            EXPECT_EQ(after.entries[difficulty][p].score, table.entries[difficulty][p].score) << p;
+        if (kept) {
+            EXPECT_TRUE(test::readFile(c.file.path) == held) << "the kept file changed";
+        } else {
+            EXPECT_EQ(errors, "") << "the rewritten files read back without a fault";
+            EXPECT_EQ(after.entries[difficulty][0].score, 2000000000);
+            EXPECT_STREQ(after.entries[difficulty][0].name, "NEW");
+            for (int p = 1; p < kRankingPlaces; ++p) {
+                EXPECT_EQ(after.entries[difficulty][p].score, table.entries[difficulty][p].score) << p;
+            }
         }
         for (int m = 0; m < kDifficulties; ++m) {
             if (m != difficulty) {

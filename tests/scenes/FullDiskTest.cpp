@@ -131,10 +131,9 @@ TEST_P(FullDisk, FailedSavesKeepTheOldFilesWholeAndSaySoOnce) {
     }
     EXPECT_EQ(out.code, 0) << out.output;
     EXPECT_EQ(test::linesWith(out.output, "FAULT"), 0) << out.output;
-    EXPECT_EQ(test::linesWith(out.output,
-                              "ranking files ./Data/easyscore.dat, ./Data/normalscore.dat, "
-                              "./Data/masterscore.dat, ./Data/deathscore.dat could not be written"),
-              1)
+    // Only the ranking that took the result would change; the other three
+    // are left alone, so the refusal meets that one alone.
+    EXPECT_EQ(test::linesWith(out.output, "ranking file ./Data/masterscore.dat could not be written"), 1)
         << out.output;
     EXPECT_EQ(test::linesWith(out.output, "settings file ./setting.ini could not be written"), 1)
         << out.output;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -325,6 +327,145 @@ TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAre
     EXPECT_TRUE(std::filesystem::is_directory(rankingFilePath(1)));
     EXPECT_EQ(test::readFile(rankingFilePath(0)), fileText(tenLines()));
     EXPECT_EQ(test::readFile(rankingFilePath(3)), fileText(tenLines()));
+}
+
+// A file that stands there but could not be read whole is never replaced:
+// the game plays on with the table in memory, the other files are still
+// saved, and each save that leaves a result out of it says so in one line.
+// At mode 000 only root reads the file; it is kept either way, being
+// read-only.
+TEST_F(ScoreTableTest, AFileThatCouldNotBeReadWholeIsNeverReplaced) {
+    const bool root = ::geteuid() == 0;
+    const char* const notReadWhole = "it could not be read whole, so a save never replaces it";
+    struct Case {
+        const char* what;
+        void (*spoil)(const char* path);
+        const char* why;  // of the save
+    } cases[] = {{"mode 000",
+                  [](const char* path) { std::filesystem::permissions(path, std::filesystem::perms::none); },
+                  root ? "./Data/easyscore.dat is read-only" : notReadWhole},
+                 {"longer than the game reads before its tenth line end",
+                  [](const char* path) {
+                      std::string text = fileText(tenLines());
+                      test::writeFile(path, text.insert(text.find('\n'), std::string(3 << 20, 'Z')));
+                  },
+                  notReadWhole},
+                 {"a FIFO",
+                  [](const char* path) {
+                      std::filesystem::remove(path);
+                      ::mkfifo(path, 0644);
+                  },
+                  notReadWhole}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAllFiles(tenLines());
+        const char* kept = rankingFilePath(0);
+        c.spoil(kept);
+        struct stat before {};
+        ASSERT_EQ(::stat(kept, &before), 0);
+        std::string keptBytes =
+            S_ISREG(before.st_mode) && ::access(kept, R_OK) == 0 ? test::readFile(kept) : "";
+
+        std::string errors;
+        ScoreTable table = readTable(&errors);
+        EXPECT_LE(test::linesWith(errors, "easyscore.dat"), 1) << errors;
+        // A save into another ranking before the first result: nothing to say.
+        testing::internal::CaptureStderr();
+        table.insert(0, 3, 77777, 5, 6, "TOP");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        for (int difficulty : {0, 1}) {
+            testing::internal::CaptureStderr();
+            table.insert(0, difficulty, 99999 - difficulty, 5, 6, "TOP");
+            errors = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(errors, "lumbara: ranking file ./Data/easyscore.dat could not be written (" +
+                                  std::string(c.why) + "); it keeps the rankings stored before\n");
+        }
+        EXPECT_EQ(table.entries[0][0].score, 99999) << "the result stays in memory";
+
+        struct stat after {};
+        ASSERT_EQ(::stat(kept, &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file stands there";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        if (!keptBytes.empty()) {
+            EXPECT_EQ(test::readFile(kept), keptBytes);
+        }
+        ScoreTable again = readTable();
+        EXPECT_EQ(again.entries[1][0].score, 99998) << "the other files are still saved";
+        EXPECT_EQ(again.entries[3][0].score, 77777);
+        std::filesystem::remove(kept);
+    }
+}
+
+// A byte-order mark that an editor wrote at the start: the first line is
+// read past it, and a save keeps every entry (in the game's own layout,
+// which has no mark).
+TEST_F(ScoreTableTest, AByteOrderMarkAtTheStartIsReadPast) {
+    writeAllFiles(tenLines());
+    test::writeFile(rankingFilePath(2), "\xEF\xBB\xBF" + fileText(tenLines(), "\r\n"));
+    std::string errors;
+    ScoreTable table = readTable(&errors);
+    EXPECT_EQ(errors, "");
+    for (int p = 0; p < kRankingPlaces; ++p) {
+        expectEntry(table.entries[2][p], tenLines()[p]);
+    }
+    table.insert(9, 0, 150, 7, 99, "NEW");
+    EXPECT_EQ(test::readFile(rankingFilePath(2)), fileText(tenLines()));
+}
+
+// The player's own arrangements: a ranking file that is a link into a
+// folder of theirs is saved through the link, which stays; one they made
+// read-only is left as it is, and the save says so once.
+TEST_F(ScoreTableTest, ALinkedFileIsSavedThroughTheLinkAndAReadOnlyOneIsKept) {
+    writeAllFiles(tenLines());
+    std::filesystem::create_directory("mine");
+    std::filesystem::rename(rankingFilePath(0), "mine/easy.dat");
+    std::filesystem::create_symlink("../mine/easy.dat", rankingFilePath(0));
+    std::filesystem::permissions(rankingFilePath(1), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read);
+    ScoreTable table = readTable();
+    testing::internal::CaptureStderr();
+    table.insert(0, 0, 99999, 5, 6, "TOP");
+    table.insert(0, 1, 88888, 5, 6, "TOP");
+    std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(rankingFilePath(0)));
+    EXPECT_EQ(std::atoi(test::readFile("mine/easy.dat").c_str()), 99999);
+    EXPECT_FALSE(std::filesystem::exists("mine/easy.dat.tmp"));
+    EXPECT_EQ(test::readFile(rankingFilePath(1)), fileText(tenLines()));
+    EXPECT_EQ(test::linesWith(errors,
+                              "ranking file ./Data/normalscore.dat could not be written "
+                              "(./Data/normalscore.dat is read-only"),
+              1)
+        << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(table.entries[1][0].score, 88888);
+}
+
+// A save replaces only the files whose bytes change: the others keep their
+// very file (no write, no flush), and a name entry's frame waits for the
+// disk once, not four times.
+TEST_F(ScoreTableTest, ASaveLeavesTheFilesThatWouldNotChangeAlone) {
+    writeAllFiles(tenLines());
+    ino_t before[kDifficulties];
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        struct stat info {};
+        ASSERT_EQ(::stat(rankingFilePath(difficulty), &info), 0);
+        before[difficulty] = info.st_ino;
+    }
+    ScoreTable table = readTable();
+    table.insert(3, 2, 750, 7, 99, "NEW");
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        struct stat info {};
+        ASSERT_EQ(::stat(rankingFilePath(difficulty), &info), 0);
+        if (difficulty == 2) {
+            EXPECT_NE(info.st_ino, before[difficulty]) << "the changed ranking is a new file";
+        } else {
+            EXPECT_EQ(info.st_ino, before[difficulty]) << difficulty << " was written again";
+        }
+    }
+    EXPECT_EQ(readTable().entries[2][3].score, 750);
 }
 
 }  // namespace
