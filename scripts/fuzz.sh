@@ -26,7 +26,14 @@ mkdir -p build-fuzz/artifacts
 n=0
 while read -r target prefix path; do
   case "$target" in ''|'#'*) continue ;; esac
-  case "$path" in seeds/*) file="fuzz/$path" ;; *) file="$game_dir/$path" ;; esac
+  # The rankings and setting.ini come from a fresh install's copies, which
+  # the build keeps beside the runtime folder: play changes (or removes)
+  # those in the runtime folder.
+  case "$path" in
+    seeds/*) file="fuzz/$path" ;;
+    setting.ini | Data/*score.dat) file="$(dirname "$game_dir")/player-files/$path" ;;
+    *) file="$game_dir/$path" ;;
+  esac
   mkdir -p "build-fuzz/corpus/$target"
   n=$((n + 1))
   if [ "$prefix" = "-" ]; then
