@@ -14,8 +14,9 @@ struct SampleFormat {
     int sampleBytes = 0;  // bytes a sample
 
     // The bytes of `frames` sample frames at `fromRate` a second once
-    // converted to this format: a frame more than the converters make at
-    // most, rounding up. Saturates instead of overflowing.
+    // converted to this format; when the rate changes, rounded up and a
+    // frame more, at least what SDL's converters make. Saturates instead of
+    // overflowing.
     std::uint64_t bytesOf(std::uint64_t frames, std::uint64_t fromRate) const {
         if (frames == 0 || fromRate == 0) {
             return 0;

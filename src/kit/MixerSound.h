@@ -3,8 +3,9 @@
 // them in turn, restarting it when it still sounds, so up to that many plays
 // overlap. Its file is read whole and measured before it is decoded: only
 // WAV and MP3 files within the decoded size limit are decoded (see
-// SoundBackend.h). A streamed sound keeps its file open and reads and decodes it
-// while it plays, through the mixer's one music stream; it has one voice.
+// SoundBackend.h). A streamed sound keeps its file open and reads and
+// decodes it while it plays, through the mixer's one music stream; it has
+// one voice.
 // Whether a load streams follows setStreaming at the moment of loading.
 #pragma once
 

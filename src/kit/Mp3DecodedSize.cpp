@@ -1,10 +1,10 @@
 #include "kit/Mp3DecodedSize.h"
 
 #include <mpg123.h>
-#include <stdio.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace kit {

@@ -14,7 +14,8 @@
 namespace kit {
 
 // 0 for a file the loader refuses before decoding (no "fmt " or "data"
-// chunk, no channels, no sample rate, an unknown encoding).
+// chunk, no channels or more than 255, no sample rate, an unknown
+// encoding).
 DecodedSize wavDecodedSize(std::string_view file, const SampleFormat& mixer);
 
 }  // namespace kit

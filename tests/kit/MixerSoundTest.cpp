@@ -244,10 +244,10 @@ TEST_F(MixerSoundTest, FilesOverTheSizeLimitAreRefusedAndFilesAtItLoad) {
 // decode past the limit, whatever it is named or its header claims, is
 // refused with one line naming it, and the headless backend refuses it with
 // the same line; streamed (decoded while it plays) it loads, when the mixer
-// can play it at all. One that is
-// neither WAV nor MP3 (here a module, which SDL2_mixer decodes too) cannot be
-// measured before decoding: the mixer refuses it whole, and the headless
-// backend, which decodes nothing, loads it as it loads a corrupt file.
+// can play it at all. One that is neither WAV nor MP3 (here a module, which
+// SDL2_mixer decodes too) cannot be measured before decoding: the mixer
+// refuses it whole, and the headless backend, which decodes nothing, loads
+// it as it loads a corrupt file.
 TEST_F(MixerSoundTest, SoundsDecodedWholeAreMeasuredBeforeDecoding) {
     enum class Outcome { Loads, TooLong, NotWavOrMp3 };
     struct Case {
