@@ -167,8 +167,11 @@ int MixerSound::load(const char* path, int buffers, bool streamed) {
     if (streamed) {
         sound->music.reset(Mix_LoadMUS_RW(readerOf(file.release()), 1));
     } else {
+        // The reader is closed here, not by the mixer: SDL2_mixer 2.6 leaves
+        // it open when it cannot tell a file of fewer than 12 bytes.
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        sound->chunk.reset(Mix_LoadWAV_RW(source, 1));
+        sound->chunk.reset(Mix_LoadWAV_RW(source, 0));
+        SDL_RWclose(source);
     }
     if (!sound->chunk && !sound->music) {
         reportFault(std::string("sound: cannot load \"") + path + "\": " + Mix_GetError());

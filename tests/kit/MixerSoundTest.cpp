@@ -98,8 +98,10 @@ TEST_F(MixerSoundTest, MissingOrBrokenFilesGiveMinusOne) {
     test::writeFile("text.wav", "this is no sound at all, only words");
     test::writeFile("cut.wav", wav.substr(0, 20));
     test::writeFile("noise.mp3", std::string(4096, '\x5a'));
+    test::writeFile("short.mp3", std::string("ID3\3\0", 5));
     ASSERT_TRUE(sound_.open());
-    for (const char* path : {"missing.wav", "empty.wav", "text.wav", "cut.wav", "noise.mp3", "."}) {
+    for (const char* path :
+         {"missing.wav", "empty.wav", "text.wav", "cut.wav", "noise.mp3", "short.mp3", "."}) {
         for (bool streamed : {false, true}) {
             EXPECT_EQ(sound_.load(path, 3, streamed), -1) << path << (streamed ? " streamed" : " whole");
         }
