@@ -12,10 +12,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The compiler, the build tools, SDL2 with SDL2_mixer, Xlib and libmp3lame
-# (the asset generator encodes the music with it).
-player_packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev
-                 libmp3lame-dev)
+# The compiler, the build tools, SDL2 with SDL2_mixer and its MP3 decoder
+# (libmpg123: the kit measures MP3 files with it before the mixer decodes
+# them), Xlib and libmp3lame (the asset generator encodes the music with it).
+player_packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libmpg123-dev
+                 libx11-dev libmp3lame-dev)
 # GoogleTest and GoogleMock, Google Benchmark, stb (pictures the tests keep),
 # Xvfb and the X tools the real-window tests drive it with, ImageMagick for
 # their screenshots, and clang with its runtime for the fuzz targets.

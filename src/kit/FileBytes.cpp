@@ -101,31 +101,39 @@ bool FileBytes::appendRest(std::string* bytes) {
     if (fd_ < 0) {
         return false;
     }
-    // The size the file had when it was opened, so that a whole read grows
-    // the buffer once; the limit still bounds a file that has grown since.
-    std::uint64_t expected = std::min<std::uint64_t>(size_, limit_);
+    // The size the file had when it was opened, into one buffer of that
+    // size: no read grows it, not even the one that finds the end.
+    const std::uint64_t expected = std::min<std::uint64_t>(size_, limit_);
     if (expected > read_) {
-        bytes->reserve(bytes->size() + static_cast<std::size_t>(expected - read_));
+        const auto left = static_cast<std::size_t>(expected - read_);
+        bytes->reserve(bytes->size() + left);
+        if (!append(left, bytes)) {
+            return false;
+        }
     }
-    if (!append(limit_ - read_, bytes)) {
-        return false;
+    // One byte more tells a file that has grown since: it is read on to the
+    // limit, and a byte past the limit makes it too large.
+    for (;;) {
+        char extra = 0;
+        ssize_t got = readOnce(fd_, &extra, 1);
+        if (got < 0) {
+            fail();
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        if (read_ == limit_) {
+            result_.cut = true;
+            close();
+            return false;
+        }
+        bytes->push_back(extra);
+        read_ += 1;
+        if (!append(limit_ - read_, bytes)) {
+            return false;
+        }
     }
-    if (read_ < limit_) {
-        return true;
-    }
-    // One byte more tells a file that grew past the limit.
-    char extra = 0;
-    ssize_t got = readOnce(fd_, &extra, 1);
-    if (got < 0) {
-        fail();
-        return false;
-    }
-    if (got > 0) {
-        result_.cut = true;
-        close();
-        return false;
-    }
-    return true;
 }
 
 int FileBytes::release() {

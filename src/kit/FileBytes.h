@@ -37,8 +37,9 @@ public:
     // past the limit (fewer at the end of the file). false, the file closed,
     // when a read fails.
     bool append(std::size_t count, std::string* bytes);
-    // Appends the rest of the file. false, the file closed, when a read
-    // fails or the file holds more than the limit.
+    // Appends the rest of the file, in one allocation of the size the file
+    // had when it was opened (more only when it has grown since). false, the
+    // file closed, when a read fails or the file holds more than the limit.
     bool appendRest(std::string* bytes);
     // Hands the open file's descriptor to the caller, who closes it; -1 when
     // it is not open.

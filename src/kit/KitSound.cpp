@@ -5,6 +5,8 @@
 #include "kit/Headless.h"
 #include "kit/KitInternal.h"
 #include "kit/KitState.h"
+#include "kit/Mp3DecodedSize.h"
+#include "kit/WavDecodedSize.h"
 
 namespace kit {
 
@@ -12,6 +14,27 @@ using detail::kit;
 
 std::string soundFileRefusal(const FileBytes& file) {
     return file.tooLarge() ? "larger than " + mebibytes(kMaxSoundFileBytes) : "missing, unreadable or empty";
+}
+
+SoundKind soundKind(std::string_view bytes) {
+    auto starts = [bytes](std::string_view magic) { return bytes.substr(0, magic.size()) == magic; };
+    if (starts("RIFF") || starts("WAVE")) {
+        return SoundKind::Wav;
+    }
+    const bool sync = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                      (static_cast<unsigned char>(bytes[1]) & 0xE6) == 0xE2;
+    return starts("ID3") || sync ? SoundKind::Mp3 : SoundKind::Other;
+}
+
+std::string decodedSizeRefusal(std::string_view bytes, const SampleFormat& mixer) {
+    const SoundKind kind = soundKind(bytes);
+    const DecodedSize size = kind == SoundKind::Wav   ? wavDecodedSize(bytes, mixer)
+                             : kind == SoundKind::Mp3 ? mp3DecodedSize(bytes, mixer, kMaxDecodedSoundBytes)
+                                                      : DecodedSize{};
+    if (size.largest() > kMaxDecodedSoundBytes) {
+        return "larger than " + mebibytes(kMaxDecodedSoundBytes) + " decoded";
+    }
+    return std::string();
 }
 
 int loadSound(const char* path, int buffers) {

@@ -16,8 +16,6 @@
 namespace kit {
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
 // About 23 ms of sound per mix at 44.1 kHz: effects start within a frame or two.
 constexpr int kMixSamples = 1024;
 
@@ -87,7 +85,7 @@ bool MixerSound::openDevice(const char* driver) {
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         reportFault(std::string("sound: no MP3 decoder (") + Mix_GetError() + ")");
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kMixSamples) != 0) {
+    if (Mix_OpenAudio(kMixerFormat.rate, MIX_DEFAULT_FORMAT, kMixerFormat.channels, kMixSamples) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -100,7 +98,11 @@ bool MixerSound::openDevice(const char* driver) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     mixerFull_ = MIX_MAX_VOLUME;
-    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+    mixerFormat_ = kMixerFormat;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+        mixerFormat_ = SampleFormat{rate, channels, SDL_AUDIO_BITSIZE(format) / 8};
+    }
+    if (format == AUDIO_S16SYS) {
         limiter_ = std::make_unique<OutputLimiter>(channels, rate);
         mixerFull_ = MIX_MAX_VOLUME / OutputLimiter::kHeadroom;
         Mix_SetPostMix(&MixerSound::limitMix, limiter_.get());
@@ -135,6 +137,13 @@ void MixerSound::close() {
     }
 }
 
+std::string MixerSound::wholeDecodeRefusal(const std::string& bytes) const {
+    if (soundKind(bytes) == SoundKind::Other) {
+        return "not a WAV or MP3 sound";
+    }
+    return decodedSizeRefusal(bytes, mixerFormat_);
+}
+
 int MixerSound::load(const char* path, int buffers, bool streamed) {
     if (!open_ || path == nullptr) {
         return -1;
@@ -146,15 +155,23 @@ int MixerSound::load(const char* path, int buffers, bool streamed) {
     // A streamed sound reads its file while it plays; any other is read
     // whole now and decoded from memory.
     bool readable = streamed ? file.ok() && file.size() > 0 : file.appendRest(&bytes) && !bytes.empty();
-    if (!readable) {
-        reportFault(std::string("sound: cannot load \"") + path + "\": " + soundFileRefusal(file));
+    // One decoded whole is refused, before decoding, unless it is WAV or MP3
+    // within the decoded size limit.
+    std::string refusal = !readable  ? soundFileRefusal(file)
+                          : streamed ? std::string()
+                                     : wholeDecodeRefusal(bytes);
+    if (!refusal.empty()) {
+        reportFault(std::string("sound: cannot load \"") + path + "\": " + refusal);
         return -1;
     }
     if (streamed) {
         sound->music.reset(Mix_LoadMUS_RW(readerOf(file.release()), 1));
     } else {
+        // The reader is closed here, not by the mixer: SDL2_mixer 2.6 leaves
+        // it open when it cannot tell a file of fewer than 12 bytes.
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        sound->chunk.reset(Mix_LoadWAV_RW(source, 1));
+        sound->chunk.reset(Mix_LoadWAV_RW(source, 0));
+        SDL_RWclose(source);
     }
     if (!sound->chunk && !sound->music) {
         reportFault(std::string("sound: cannot load \"") + path + "\": " + Mix_GetError());

@@ -1,14 +1,18 @@
 // The SDL2_mixer sound backend. A sound decoded whole at load is a chunk
 // with one mixer channel of its own per buffer: each play takes the next of
 // them in turn, restarting it when it still sounds, so up to that many plays
-// overlap. A streamed sound keeps its file open and reads and decodes it
-// while it plays, through the mixer's one music stream; it has one voice.
+// overlap. Its file is read whole and measured before it is decoded: only
+// WAV and MP3 files within the decoded size limit are decoded (see
+// SoundBackend.h). A streamed sound keeps its file open and reads and
+// decodes it while it plays, through the mixer's one music stream; it has
+// one voice.
 // Whether a load streams follows setStreaming at the moment of loading.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kit/Kit.h"
@@ -58,6 +62,9 @@ private:
     };
 
     bool openDevice(const char* driver);
+    // Why the bytes of a sound file are not decoded whole; empty when they
+    // may be.
+    std::string wholeDecodeRefusal(const std::string& bytes) const;
     // SDL2_mixer's post-mix hook: the limiter over the finished mix.
     static void limitMix(void* limiter, Uint8* stream, int bytes);
     const Sound* find(int handle) const;
@@ -65,7 +72,8 @@ private:
 
     std::vector<std::unique_ptr<Sound>> sounds_;
     std::unique_ptr<OutputLimiter> limiter_;
-    int mixerFull_ = MIX_MAX_VOLUME;  // the mixer volume of a sound at full volume
+    int mixerFull_ = MIX_MAX_VOLUME;           // the mixer volume of a sound at full volume
+    SampleFormat mixerFormat_ = kMixerFormat;  // what the device opened with
     int channelCount_ = 0;
     int musicOwner_ = -1;
     bool audioStarted_ = false;

@@ -26,10 +26,15 @@ int RecordedSound::load(const char* path, int buffers) {
     FileBytes file(path, kMaxSoundFileBytes);
     std::string bytes;
     bool readable = file.appendRest(&bytes) && !bytes.empty();
+    // As the mixer does, a sound decoded whole is measured before decoding,
+    // in the format the kit asks the device for. Like a corrupt file, one in
+    // a format the mixer does not decode whole loads here.
+    std::string refusal = !readable    ? soundFileRefusal(file)
+                          : streaming_ ? std::string()
+                                       : decodedSizeRefusal(bytes, kMixerFormat);
     bool failing = !failingPath_.empty() && call.path.find(failingPath_) != std::string::npos;
-    if (!readable || failing) {
-        std::string text =
-            "sound: cannot load \"" + call.path + "\": " + (failing ? "undecodable" : soundFileRefusal(file));
+    if (!refusal.empty() || failing) {
+        std::string text = "sound: cannot load \"" + call.path + "\": " + (failing ? "undecodable" : refusal);
         detail::report(text.c_str(), true);
         calls_.push_back(call);
         return -1;

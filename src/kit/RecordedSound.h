@@ -1,7 +1,8 @@
 // The headless sound backend: nothing sounds, every call is recorded, and
 // each sound keeps the state of its voices so that tests can tell what would
 // be heard. Loads succeed when the file exists, can be read and is within
-// the sound files' size limit.
+// the sound files' size limit, and, for a sound decoded whole, within the
+// decoded size limit as the mixer measures it.
 #pragma once
 
 #include <string>

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "kit/DecodedSize.h"
 #include "kit/Kit.h"
 
 namespace kit {
@@ -20,6 +22,29 @@ inline constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 // Why a sound file opened with that limit cannot be loaded, as every backend
 // says it after "sound: cannot load "path": ".
 std::string soundFileRefusal(const FileBytes& file);
+
+// The format the kit asks the sound device for: the mixer keeps every sound
+// decoded whole in it (the device may settle on another rate or channel
+// count; the mixer then keeps that).
+inline constexpr SampleFormat kMixerFormat{44100, 2, 2};
+// A sound decoded whole (every effect, and music when streaming is off) that
+// would fill more than this, in the mixer's format or in its decoder's own,
+// is refused before it is decoded, as a corrupt one is: about six minutes
+// at 44.1 kHz in stereo, far above the game's own (the longest, a tune, is
+// about 65 s: 11 MiB).
+inline constexpr std::size_t kMaxDecodedSoundBytes = 64u << 20;
+// The formats SDL2_mixer decodes a sound file whole as, told by the file's
+// first bytes as it tells them, whatever the file's name: WAV by its RIFF
+// (or bare WAVE) header, MP3 by an ID3 tag or a frame's sync, and others
+// (Ogg, FLAC, MIDI, modules, AIFF, VOC), whose decoded length cannot be
+// learnt before decoding.
+enum class SoundKind { Wav, Mp3, Other };
+SoundKind soundKind(std::string_view bytes);
+// Why a WAV or MP3 file's bytes are not decoded whole for a mixer that keeps
+// sounds in `mixer`: larger than the decoded size limit (see
+// WavDecodedSize.h, Mp3DecodedSize.h). Empty when they may be, and for any
+// other format. Said after "sound: cannot load "path": ".
+std::string decodedSizeRefusal(std::string_view bytes, const SampleFormat& mixer);
 
 class SoundBackend {
 public:

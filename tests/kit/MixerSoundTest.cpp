@@ -8,13 +8,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Mp3Encoder.h"
 #include "Synth.h"
+#include "kit/Kit.h"
 #include "kit/MixerSound.h"
+#include "kit/SoundBackend.h"
 #include "support/HeadlessKit.h"
+#include "support/SoundFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -36,15 +40,7 @@ std::string toneWav(int sampleRate, int samples, double amplitude = 8000) {
         data.push_back(static_cast<char>(value & 0xFF));
         data.push_back(static_cast<char>((value >> 8) & 0xFF));
     }
-    auto u32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 24)};
-    };
-    auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
-    std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE";
-    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(sampleRate) + u32(sampleRate * 2) + u16(2) + u16(16);
-    wav += "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
-    return wav;
+    return test::wavFile(test::WavFormat{1, 1, static_cast<std::uint32_t>(sampleRate), 2, 16}, data);
 }
 
 class MixerSoundTest : public ::testing::Test {
@@ -102,8 +98,10 @@ TEST_F(MixerSoundTest, MissingOrBrokenFilesGiveMinusOne) {
     test::writeFile("text.wav", "this is no sound at all, only words");
     test::writeFile("cut.wav", wav.substr(0, 20));
     test::writeFile("noise.mp3", std::string(4096, '\x5a'));
+    test::writeFile("short.mp3", std::string("ID3\3\0", 5));
     ASSERT_TRUE(sound_.open());
-    for (const char* path : {"missing.wav", "empty.wav", "text.wav", "cut.wav", "noise.mp3", "."}) {
+    for (const char* path :
+         {"missing.wav", "empty.wav", "text.wav", "cut.wav", "noise.mp3", "short.mp3", "."}) {
         for (bool streamed : {false, true}) {
             EXPECT_EQ(sound_.load(path, 3, streamed), -1) << path << (streamed ? " streamed" : " whole");
         }
@@ -241,6 +239,92 @@ TEST_F(MixerSoundTest, FilesOverTheSizeLimitAreRefusedAndFilesAtItLoad) {
         ASSERT_GE(handle, 0);
         sound_.play(handle, kit::PlayType::Once);
         EXPECT_TRUE(sound_.isPlaying(handle));
+    }
+}
+
+// A sound decoded whole is measured before it is decoded. One that would
+// decode past the limit, whatever it is named or its header claims, is
+// refused with one line naming it, and the headless backend refuses it with
+// the same line; streamed (decoded while it plays) it loads, when the mixer
+// can play it at all. One that is neither WAV nor MP3 (here a module, which
+// SDL2_mixer decodes too) cannot be measured before decoding: the mixer
+// refuses it whole, and the headless backend, which decodes nothing, loads
+// it as it loads a corrupt file.
+TEST_F(MixerSoundTest, SoundsDecodedWholeAreMeasuredBeforeDecoding) {
+    enum class Outcome { Loads, TooLong, NotWavOrMp3 };
+    struct Case {
+        const char* what;
+        std::function<std::string()> make;
+        Outcome outcome;
+        bool streams = true;  // plays when streamed
+    };
+    using test::kHighRateFrame;
+    using test::kLowRateFrame;
+    using test::mp3Frames;
+    using test::WavFormat;
+    // 8-bit mono at the mixer's rate decodes to four bytes a sample.
+    const std::size_t atLimit = kit::kMaxDecodedSoundBytes / 4;
+    const Case cases[] = {
+        {"8 kHz 8-bit mono, 3.2 MB: 70 MB decoded", [] { return test::humWav(8000, 3'200'000); },
+         Outcome::TooLong},
+        {"3 samples a second, 1300 bytes: 7 minutes", [] { return test::humWav(3, 1300); }, Outcome::TooLong},
+        {"44.1 kHz 8-bit mono, the limit decoded", [=] { return test::humWav(44100, atLimit); },
+         Outcome::Loads},
+        {"44.1 kHz 8-bit mono, a sample over the limit", [=] { return test::humWav(44100, atLimit + 1); },
+         Outcome::TooLong},
+        {"a data chunk claiming 4 GiB, holding 1000 bytes",
+         [] {
+             return test::wavFile(WavFormat{1, 1, 8000, 1, 8}, std::string(1000, '\x80'), 0xFFFFFFF0u);
+         },
+         Outcome::Loads},
+        {"a data chunk claiming 1000 bytes, holding 3.2 MB",
+         [] {
+             return test::wavFile(WavFormat{1, 1, 8000, 1, 8}, std::string(3'200'000, '\x80'), 1000);
+         },
+         Outcome::Loads},
+        // SDL's loader widens each one-byte block to 255 32-bit samples
+        // before the mixer finds that it cannot convert them.
+        {"24-bit, 255 channels in blocks of one byte",
+         [] {
+             return test::wavFile(WavFormat{1, 255, 2'000'000'000, 1, 24}, std::string(70'000, '\0'));
+         },
+         Outcome::TooLong, false},
+        {"MP3 of 8 kbit/s frames without an info frame: 7 minutes",
+         [] { return mp3Frames(kLowRateFrame, 6000); }, Outcome::TooLong},
+        {"MP3 whose info frame claims 10 frames",
+         [] {
+             std::string info = mp3Frames(kLowRateFrame, 1);
+             info.replace(13, 12, std::string("Xing\0\0\0\x01\0\0\0\x0A", 12));
+             return info + mp3Frames(kLowRateFrame, 6000);
+         },
+         Outcome::TooLong},
+        {"MP3 of 44.1 kHz frames, then 8 kHz ones",
+         [] { return mp3Frames(kHighRateFrame, 20) + mp3Frames(kLowRateFrame, 6000); }, Outcome::TooLong},
+        {"MP3 with junk between its frames",
+         [] {
+             return mp3Frames(kLowRateFrame, 10) + mp3Frames(kLowRateFrame, 6000, std::string(40, '\x12'));
+         },
+         Outcome::TooLong},
+        {"MP3 of 8 kbit/s frames: 72 s", [] { return mp3Frames(kLowRateFrame, 1000); }, Outcome::Loads},
+        {"a module of 2 KiB: 7 minutes", [] { return test::slowModule(12); }, Outcome::NotWavOrMp3},
+    };
+    ASSERT_TRUE(sound_.open());
+    folder_.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::writeFile("case.wav", c.make()));
+        testing::internal::CaptureStderr();
+        const int mixer = sound_.load("case.wav", 3, false);
+        const int headless = kit::loadSound("case.wav", 3);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const int refusals = c.outcome == Outcome::TooLong ? 2 : c.outcome == Outcome::NotWavOrMp3 ? 1 : 0;
+        const std::string why =
+            c.outcome == Outcome::TooLong ? "larger than 64 MiB decoded" : "not a WAV or MP3 sound";
+        EXPECT_EQ(mixer >= 0, c.outcome == Outcome::Loads);
+        EXPECT_EQ(headless >= 0, c.outcome != Outcome::TooLong);
+        EXPECT_EQ(test::lines(said).size(), static_cast<std::size_t>(refusals)) << said;
+        EXPECT_EQ(test::linesWith(said, "sound: cannot load \"case.wav\": " + why), refusals) << said;
+        EXPECT_EQ(sound_.load("case.wav", 3, true) >= 0, c.streams) << "streamed";
     }
 }
 

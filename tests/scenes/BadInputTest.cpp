@@ -29,6 +29,7 @@
 #include "shell/Sound.h"
 #include "support/BuiltinTables.h"
 #include "support/HeadlessKit.h"
+#include "support/SoundFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -421,44 +422,58 @@ INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedGame, testing::ValuesIn(kEveryDamag
 // Every image and sound missing, undecodable, or a byte over its kind's size
 // limit (the file made longer with a hole, so it costs no disk): one line
 // per load naming the file, and the game runs on with nothing drawn or
-// played for them.
+// played for them. Every sound decoded whole (the effects, the high-score
+// tune among them) replaced by a small file that would decode past the
+// decoded size limit: one line for each, and the same files streamed as
+// music load.
 TEST(DamagedMedia, EveryImageAndSoundMissingCorruptOrTooLarge) {
     if (!test::gameFilesPresent()) {
         GTEST_SKIP() << "the runtime folder has no game files";
     }
-    enum class Fault { Missing, Corrupt, TooLarge };
+    enum class Fault { Missing, Corrupt, TooLarge, TooLongDecoded };
     struct Case {
         const char* what;
         Fault fault;
-    } cases[] = {{"missing", Fault::Missing}, {"corrupt", Fault::Corrupt}, {"too large", Fault::TooLarge}};
+    } cases[] = {{"missing", Fault::Missing},
+                 {"corrupt", Fault::Corrupt},
+                 {"too large", Fault::TooLarge},
+                 {"too long decoded", Fault::TooLongDecoded}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameFolder folder(true);
         // Every image and sound the game loads, with how often it loads it:
-        // the high-score tune as music and as an effect.
+        // the high-score tune as music and as an effect. Only the effects
+        // are decoded whole.
+        const bool wholeOnly = c.fault == Fault::TooLongDecoded;
         std::map<std::string, int> loads;
         for (const ImageFile& image : kImageFiles) {
-            ++loads[image.path];
+            loads[image.path] += wholeOnly ? 0 : 1;
         }
         for (const char* effect : kSeFiles) {
             ++loads[effect];
         }
         for (const BgmFile& tune : kBgmFiles) {
             if (tune.path != nullptr) {
-                ++loads[tune.path];
+                loads[tune.path] += wholeOnly ? 0 : 1;
             }
         }
         for (const auto& load : loads) {
+            const bool image = fs::path(load.first).extension() == ".bmp";
             if (c.fault == Fault::Missing) {
                 ASSERT_TRUE(fs::remove(load.first)) << load.first;
             } else if (c.fault == Fault::Corrupt) {
                 std::string bytes = test::readFile(load.first);
                 ASSERT_FALSE(bytes.empty()) << load.first;
                 test::writeFile(load.first, bytes.substr(0, bytes.size() / 2));
-            } else {
-                bool image = fs::path(load.first).extension() == ".bmp";
+            } else if (c.fault == Fault::TooLarge) {
                 fs::resize_file(load.first,
                                 (image ? kit::BmpDecoder::kMaxFileBytes : kit::kMaxSoundFileBytes) + 1);
+            } else if (load.second > 0) {
+                // 8 minutes of a WAV at 3 samples a second, or of an MP3 at
+                // 8 kbit/s: 85 MB decoded.
+                const bool mp3 = fs::path(load.first).extension() == ".mp3";
+                test::writeFile(load.first,
+                                mp3 ? test::mp3Frames(test::kLowRateFrame, 6700) : test::humWav(3, 1450));
             }
         }
         testing::internal::CaptureStderr();
@@ -489,8 +504,10 @@ TEST(DamagedMedia, EveryImageAndSoundMissingCorruptOrTooLarge) {
                 << errors;
             refusals += load.second;
         }
-        if (c.fault == Fault::TooLarge) {
-            EXPECT_EQ(test::linesWith(errors, "larger than "), refusals) << errors;
+        if (c.fault == Fault::TooLarge || c.fault == Fault::TooLongDecoded) {
+            EXPECT_EQ(test::linesWith(errors, wholeOnly ? "larger than 64 MiB decoded" : "larger than "),
+                      refusals)
+                << errors;
         }
     }
 }
