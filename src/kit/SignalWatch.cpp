@@ -16,18 +16,69 @@ std::atomic<bool> signalRaised{false};
 // Made once and kept open to the end of the process: a handler may write to
 // it at any moment.
 int wakePipe[2] = {-1, -1};
+// SIGALRM was ignored when the handlers were installed (the starting
+// process set it so); an alarm from outside stays ignored then.
+bool alarmIgnored = false;
 
 constexpr char kSignalByte = 's';
 constexpr char kStopByte = 'q';
 
+// How long the program has to end after the first quit signal: far more
+// than the longest frame, a save or the loading of one file take. A program
+// still there by then is stuck where the signal cannot reach it (waiting
+// for a display or a sound server that does not answer) and is ended at
+// once: every save replaces its file whole, so ending midway loses nothing.
+constexpr unsigned kQuitGraceSeconds = 5;
+
 void onSignal(int) {
-    signalRaised.store(true);
     int saved = errno;
+    if (!signalRaised.exchange(true)) {
+        ::alarm(kQuitGraceSeconds);
+    }
     if (wakePipe[1] >= 0) {
         ssize_t ignored = ::write(wakePipe[1], &kSignalByte, 1);
         (void)ignored;
     }
     errno = saved;
+}
+
+// The alarm of the first quit signal went off: the program could not end in
+// time. Only what is safe inside a handler: one write, then _exit. An alarm
+// that no quit signal set (sent from outside) does what it did before the
+// handler was there: nothing when it was ignored, else it ends the program.
+void onQuitOverdue(int number) {
+    if (!signalRaised.load()) {
+        if (!alarmIgnored) {
+            ::signal(number, SIG_DFL);
+            ::raise(number);
+        }
+        return;
+    }
+    static const char kLine[] =
+        "lumbara: the program could not end in time after the quit signal (the display or the sound "
+        "device does not answer); ending now\n";
+    ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    (void)ignored;
+    ::_exit(1);
+}
+
+// A standard stream (0, 1 or 2) that whoever started the program closed is
+// opened on /dev/null, before the program opens anything: otherwise the
+// next file, pipe or connection it opens takes that number, and a message
+// for standard error would be written into it (into the signal pipe, a
+// message read as a quit).
+void openClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free number, which is fd: those below it are open now.
+        int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened > fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
 }
 
 void catchSignal(int number, bool keepIgnored) {
@@ -55,9 +106,14 @@ bool SignalWatch::install() {
     // fails and is lost, and the game plays on instead of dying of SIGPIPE.
     // The game writes to no other pipe.
     std::signal(SIGPIPE, SIG_IGN);
+    // Likewise a write past the file-size limit (ulimit -f) fails (a save
+    // that meets it says so, a log line is lost) instead of the signal
+    // ending the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (wakePipe[0] >= 0) {
         return true;
     }
+    openClosedStandardStreams();
     if (::pipe2(wakePipe, O_CLOEXEC) != 0) {
         wakePipe[0] = wakePipe[1] = -1;
         return false;
@@ -67,6 +123,12 @@ bool SignalWatch::install() {
     catchSignal(SIGTERM, false);
     catchSignal(SIGINT, true);
     catchSignal(SIGHUP, true);
+    struct sigaction overdue {};
+    overdue.sa_handler = onQuitOverdue;
+    sigemptyset(&overdue.sa_mask);
+    struct sigaction previous {};
+    sigaction(SIGALRM, &overdue, &previous);
+    alarmIgnored = previous.sa_handler == SIG_IGN;
     return true;
 }
 
