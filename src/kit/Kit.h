@@ -190,6 +190,12 @@ FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
 // starts with one, 0 otherwise. The readers of text files read past it.
 std::size_t byteOrderMarkLength(const std::string& text);
 
+// The character that ends the lines of text: a line feed (with a carriage
+// return before it or not), or, in a text with carriage returns and no line
+// feed at all, which old Mac editors write, the carriage return. The readers
+// of text files split their lines at it.
+char lineEndOf(const std::string& text);
+
 // Writes text to path so that neither a crash, a kill nor a full disk ever
 // leaves it torn: through the temporary file path + ".tmp", flushed to the
 // disk and then renamed over path. false (and path untouched, no temporary
