@@ -26,8 +26,9 @@ constexpr char kStopByte = 'q';
 // How long the program has to end after the first quit signal: far more
 // than the longest frame, a save or the loading of one file take. A program
 // still there by then is stuck where the signal cannot reach it (waiting
-// for a display or a sound server that does not answer) and is ended at
-// once: every save replaces its file whole, so ending midway loses nothing.
+// for a display that does not answer, or paused without the helper thread
+// that would wake it) and is ended at once: every save replaces its file
+// whole, so ending midway loses nothing.
 constexpr unsigned kQuitGraceSeconds = 5;
 
 void onSignal(int) {
@@ -55,8 +56,8 @@ void onQuitOverdue(int number) {
         return;
     }
     static const char kLine[] =
-        "lumbara: the program could not end in time after the quit signal (the display or the sound "
-        "device does not answer); ending now\n";
+        "lumbara: the program could not end in time after a quit signal (it was waiting for the display "
+        "or another part of the system); ending now\n";
     ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
     (void)ignored;
     ::_exit(1);
