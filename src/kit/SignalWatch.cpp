@@ -82,7 +82,8 @@ void openClosedStandardStreams() {
     }
 }
 
-void catchSignal(int number, bool keepIgnored) {
+// Installs the quit handler for the signal and adds it to caught.
+void catchSignal(int number, bool keepIgnored, sigset_t* caught) {
     struct sigaction previous {};
     sigaction(number, nullptr, &previous);
     if (keepIgnored && previous.sa_handler == SIG_IGN) {
@@ -93,6 +94,7 @@ void catchSignal(int number, bool keepIgnored) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(number, &action, nullptr);
+    sigaddset(caught, number);
 }
 
 }  // namespace
@@ -121,15 +123,21 @@ bool SignalWatch::install() {
     }
     // A burst of signals with nobody reading must not block the handler.
     ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
-    catchSignal(SIGTERM, false);
-    catchSignal(SIGINT, true);
-    catchSignal(SIGHUP, true);
+    sigset_t caught;
+    sigemptyset(&caught);
+    catchSignal(SIGTERM, false, &caught);
+    catchSignal(SIGINT, true, &caught);
+    catchSignal(SIGHUP, true, &caught);
     struct sigaction overdue {};
     overdue.sa_handler = onQuitOverdue;
     sigemptyset(&overdue.sa_mask);
     struct sigaction previous {};
     sigaction(SIGALRM, &overdue, &previous);
     alarmIgnored = previous.sa_handler == SIG_IGN;
+    sigaddset(&caught, SIGALRM);
+    // The program may have been started with them blocked (a launcher's
+    // signal mask is inherited): held back, a quit would never be seen.
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
     return true;
 }
 

@@ -4,8 +4,9 @@
 // opens, during loading or while the kit ends, only sets a flag, so the game
 // finishes what it is doing and ends with code 0. SIGINT and SIGHUP that the
 // starting process set to be ignored (nohup, a shell's background job) stay
-// ignored. A program that has not ended 5 s after the first of them is stuck
-// where the flag cannot reach it (a display or sound server that does not
+// ignored; those caught are unblocked, should the program have been started
+// with them blocked. A program that has not ended 5 s after the first of
+// them is stuck where the flag cannot reach it (a display that does not
 // answer): it is ended then, with code 1 and one line on standard error.
 // SIGPIPE and SIGXFSZ are ignored from then on: a message on a standard
 // error nobody reads any more is dropped, a write past the file-size limit

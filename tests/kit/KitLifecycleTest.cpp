@@ -345,24 +345,34 @@ TEST(KitLifecycle, ClosedStandardStreamsAreOpenedOnDevNull) {
 
 // A quit signal that the program cannot act on (it waits for a display
 // that does not answer, here a sleep) ends it 5 s later, with code 1 and
-// one line that says so. An alarm from outside, with no quit asked, does
+// one line that says so, also when it was started with the quit signals
+// and the alarm blocked. An alarm from outside, with no quit asked, does
 // what it does to any program: it ends it, or nothing when it was ignored.
 TEST(KitLifecycle, AQuitThatCannotBeActedOnEndsTheProgramSecondsLater) {
     struct Case {
         const char* what;
         int sent;
+        bool blocked;  // the launcher blocked the signal sent and SIGALRM
         bool alarmIgnored;
         int stuckSeconds;
         int signal;  // the signal that ends the child, or 0
         int code;    // its exit code otherwise
     };
     const Case cases[] = {
-        {"SIGTERM, then stuck", SIGTERM, false, 15, 0, 1},
-        {"an outside SIGALRM", SIGALRM, false, 1, SIGALRM, 0},
-        {"an outside SIGALRM, ignored", SIGALRM, true, 1, 0, 0},
+        {"SIGTERM, then stuck", SIGTERM, false, false, 15, 0, 1},
+        {"SIGTERM, blocked at the start, then stuck", SIGTERM, true, false, 15, 0, 1},
+        {"an outside SIGALRM", SIGALRM, false, false, 1, SIGALRM, 0},
+        {"an outside SIGALRM, ignored", SIGALRM, false, true, 1, 0, 0},
     };
     for (const Case& c : cases) {
         test::ChildOutcome out = test::runChild([&c] {
+            if (c.blocked) {
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                sigaddset(&blocked, c.sent);
+                sigaddset(&blocked, SIGALRM);
+                pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+            }
             if (c.alarmIgnored) {
                 std::signal(SIGALRM, SIG_IGN);
             }
