@@ -48,11 +48,14 @@ void end();
 bool isStarted();
 
 // From now on SIGINT, SIGHUP and SIGTERM ask the program to quit (the next
-// processMessages of a started kit returns -1) instead of ending it at once,
-// and SIGPIPE is ignored (a message to a standard error that nobody reads
-// is dropped); start() does this too. A program calls it first thing, so
-// that a signal during its start-up ends it as cleanly. The headless kit
-// leaves signals alone.
+// processMessages of a started kit returns -1) instead of ending it at once;
+// a program that has not ended 5 s after the first of them (stuck on a
+// display that does not answer) is ended then, with code 1. SIGPIPE and
+// SIGXFSZ are ignored (a message to a standard error that nobody reads is
+// dropped, a write past the file-size limit fails), and a closed standard
+// stream is opened on /dev/null; start() does this too. A program calls it
+// first thing, so that a signal during its start-up ends it as cleanly. The
+// headless kit leaves signals alone.
 void catchQuitSignals();
 
 // 0 while the program goes on; -1 once the window was closed or SIGINT,
@@ -186,6 +189,12 @@ FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
 // which some editors write at the start of every text file: 3 when text
 // starts with one, 0 otherwise. The readers of text files read past it.
 std::size_t byteOrderMarkLength(const std::string& text);
+
+// The character that ends the lines of text: a line feed (with a carriage
+// return before it or not), or, in a text with carriage returns and no line
+// feed at all, which old Mac editors write, the carriage return. The readers
+// of text files split their lines at it.
+char lineEndOf(const std::string& text);
 
 // Writes text to path so that neither a crash, a kill nor a full disk ever
 // leaves it torn: through the temporary file path + ".tmp", flushed to the

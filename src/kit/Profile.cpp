@@ -95,12 +95,13 @@ Line parseLine(const std::string& raw) {
 
 std::vector<Line> splitLines(const std::string& text, std::string* lineEnd) {
     std::vector<Line> lines;
+    char end = lineEndOf(text);
     if (lineEnd != nullptr) {
-        *lineEnd = "\n";
+        *lineEnd = std::string(1, end);
     }
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
+        std::size_t nl = text.find(end, start);
         std::size_t stop = nl == std::string::npos ? text.size() : nl;
         std::size_t contentEnd = stop;
         if (contentEnd > start && text[contentEnd - 1] == '\r') {
@@ -164,6 +165,10 @@ void setKey(std::vector<Line>& lines, const char* section, const char* key, cons
 }
 
 }  // namespace
+
+char lineEndOf(const std::string& text) {
+    return text.find('\n') == std::string::npos && text.find('\r') != std::string::npos ? '\r' : '\n';
+}
 
 std::int64_t leadingNumber(const std::string& text) {
     std::size_t i = 0;

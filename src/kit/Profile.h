@@ -3,7 +3,9 @@
 // blanks around names and values are dropped, and then a value in matching
 // double or single quotes loses them; a missing file, or one that is not a
 // plain file, reads as empty; a UTF-8 byte-order mark at its start is read
-// past. A write keeps every other line (comments and such a mark included),
+// past; lines end in a line feed, or in a carriage return alone in a file
+// without line feeds (an old Mac editor's), and a write keeps the file's line
+// end. A write keeps every other line (comments and such a mark included),
 // creates the section or the file when missing, and goes through a temporary
 // file that replaces the original, so a crash never leaves a half-written
 // file; it writes through a link to the file it leads to, and leaves a file

@@ -4,8 +4,14 @@
 // opens, during loading or while the kit ends, only sets a flag, so the game
 // finishes what it is doing and ends with code 0. SIGINT and SIGHUP that the
 // starting process set to be ignored (nohup, a shell's background job) stay
-// ignored. SIGPIPE is ignored from then on: a message on a standard error
-// nobody reads any more is dropped, and the game goes on.
+// ignored; those caught are unblocked, should the program have been started
+// with them blocked. A program that has not ended 5 s after the first of
+// them is stuck where the flag cannot reach it (a display that does not
+// answer): it is ended then, with code 1 and one line on standard error.
+// SIGPIPE and SIGXFSZ are ignored from then on: a message on a standard
+// error nobody reads any more is dropped, a write past the file-size limit
+// fails, and the game goes on. A standard stream that was closed is opened
+// on /dev/null first, so that nothing the program opens takes its number.
 //
 // The handler only sets the flag and writes one byte to a pipe (both safe
 // inside a handler); while the kit runs (start to stop), a helper thread
@@ -21,8 +27,8 @@ namespace kit {
 class SignalWatch {
 public:
     ~SignalWatch();
-    // Installs the handlers and ignores SIGPIPE, once; false when the pipe
-    // cannot be made.
+    // Opens closed standard streams on /dev/null, installs the handlers and
+    // ignores SIGPIPE and SIGXFSZ, once; false when the pipe cannot be made.
     static bool install();
     // Installs the handlers if need be and starts the helper thread;
     // onSignal runs on it after each signal, and at once when a signal came

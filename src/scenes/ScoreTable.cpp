@@ -138,8 +138,11 @@ bool readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
     // A byte-order mark that an editor put at the start is no part of the
     // first line.
     std::size_t start = kit::byteOrderMarkLength(text);
+    // Lines end in a line feed, or in a carriage return alone in a file
+    // from an old Mac editor.
+    char endOfLine = kit::lineEndOf(text);
     while (lines < kRankingPlaces && start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find(endOfLine, start);
         bool lineEnd = end != std::string::npos;
         if (!lineEnd) {
             // A last line without a line end still counts (and so does the

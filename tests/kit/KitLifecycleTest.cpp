@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -13,6 +16,7 @@
 #include "kit/InstanceLock.h"
 #include "kit/Kit.h"
 #include "kit/KitConfig.h"
+#include "kit/SignalWatch.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
 
@@ -282,6 +286,116 @@ TEST(KitLifecycle, MessagesToAStandardErrorNobodyReadsAreDropped) {
     });
     EXPECT_TRUE(out.exited) << "ended by signal " << out.signal;
     EXPECT_EQ(out.code, 0) << out.output;
+}
+
+// A file-size limit (ulimit -f): once the program's signals are set up, a
+// write past it fails and says why, and the program goes on; the limit's
+// signal would otherwise end it in the middle of a save, or at the first
+// line of its log.
+TEST(KitLifecycle, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    test::HeadlessKit folder(false);
+    test::ChildOutcome out = test::runChild([] {
+        kit::selectBackend(kit::Backend::Sdl);
+        kit::catchQuitSignals();
+        rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string why;
+        if (kit::writeFileAtomically("setting.ini", std::string(100, 'x'), &why)) {
+            test::childFault("the write past the limit succeeded");
+        }
+        std::printf("why: %s\n", why.c_str());
+        return test::childFaults() == 0 ? 0 : 1;
+    });
+    EXPECT_TRUE(out.exited) << "ended by signal " << out.signal;
+    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "why: cannot write setting.ini.tmp: File too large"), 1)
+        << out.output;
+}
+
+// Standard streams that whoever started the program closed (`lumbara
+// <&- >&- 2>&-`): the program opens them on /dev/null before anything else,
+// so a message for standard error goes nowhere; without that, the signal
+// pipe took their numbers and a message written to standard error was read
+// as a quit signal. The child closes its output too, so it answers by its
+// exit code: 3 when the message was read as a signal, 4 when standard error
+// is not /dev/null.
+TEST(KitLifecycle, ClosedStandardStreamsAreOpenedOnDevNull) {
+    for (int closed : {1, 2, 3}) {
+        test::ChildOutcome out = test::runChild([closed] {
+            for (int fd = STDERR_FILENO; fd > STDERR_FILENO - closed; --fd) {
+                ::close(fd);
+            }
+            kit::SignalWatch::install();
+            std::atomic<int> signals{0};
+            kit::SignalWatch watch;
+            watch.start([&signals] { ++signals; });
+            kit::report("a message on a closed standard error");
+            ::usleep(100000);
+            watch.stop();
+            struct stat error {};
+            struct stat null {};
+            bool devNull = ::fstat(STDERR_FILENO, &error) == 0 && ::stat("/dev/null", &null) == 0 &&
+                           S_ISCHR(error.st_mode) && error.st_rdev == null.st_rdev;
+            return signals.load() != 0 ? 3 : devNull ? 0 : 4;
+        });
+        EXPECT_TRUE(out.exited) << closed << " streams closed: ended by signal " << out.signal;
+        EXPECT_EQ(out.code, 0) << closed << " streams closed";
+    }
+}
+
+// A quit signal that the program cannot act on (it waits for a display
+// that does not answer, here a sleep) ends it 5 s later, with code 1 and
+// one line that says so, also when it was started with the quit signals
+// and the alarm blocked. An alarm from outside, with no quit asked, does
+// what it does to any program: it ends it, or nothing when it was ignored.
+TEST(KitLifecycle, AQuitThatCannotBeActedOnEndsTheProgramSecondsLater) {
+    struct Case {
+        const char* what;
+        int sent;
+        bool blocked;  // the launcher blocked the signal sent and SIGALRM
+        bool alarmIgnored;
+        int stuckSeconds;
+        int signal;  // the signal that ends the child, or 0
+        int code;    // its exit code otherwise
+    };
+    const Case cases[] = {
+        {"SIGTERM, then stuck", SIGTERM, false, false, 15, 0, 1},
+        {"SIGTERM, blocked at the start, then stuck", SIGTERM, true, false, 15, 0, 1},
+        {"an outside SIGALRM", SIGALRM, false, false, 1, SIGALRM, 0},
+        {"an outside SIGALRM, ignored", SIGALRM, false, true, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        test::ChildOutcome out = test::runChild([&c] {
+            if (c.blocked) {
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                sigaddset(&blocked, c.sent);
+                sigaddset(&blocked, SIGALRM);
+                pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+            }
+            if (c.alarmIgnored) {
+                std::signal(SIGALRM, SIG_IGN);
+            }
+            kit::selectBackend(kit::Backend::Sdl);
+            kit::catchQuitSignals();
+            ::raise(c.sent);
+            // Stuck (for longer than the program's grace, after a quit);
+            // sleep ends early at each signal, so it is counted in steps.
+            for (int second = 0; second < c.stuckSeconds; ++second) {
+                ::sleep(1);
+            }
+            return 0;
+        });
+        if (c.signal != 0) {
+            EXPECT_FALSE(out.exited) << c.what;
+            EXPECT_EQ(out.signal, c.signal) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(out.exited) << c.what << ": ended by signal " << out.signal;
+        EXPECT_EQ(out.code, c.code) << c.what << "\n" << out.output;
+        EXPECT_EQ(test::linesWith(out.output, "lumbara: the program could not end in time"), c.code)
+            << c.what;
+    }
 }
 
 }  // namespace

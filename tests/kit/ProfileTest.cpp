@@ -143,6 +143,8 @@ TEST(Profile, WritesKeepEveryOtherLine) {
          "[Main]\nLog=1\n\n[Window]\nZoom=2\n"},
         {"keep Windows line endings", "[Window]\r\nZoom=1\r\n", "Window", "Zoom", "0",
          "[Window]\r\nZoom=0\r\n"},
+        {"read and keep an old Mac editor's line ends, a carriage return alone",
+         "[Main]\rLog=1\r[Window]\rZoom=1\r", "Window", "Zoom", "2", "[Main]\rLog=1\r[Window]\rZoom=2\r"},
         {"create the file", nullptr, "Window", "Zoom", "2", "[Window]\nZoom=2\n"},
         {"find the first section after a byte-order mark, which stays", "\xEF\xBB\xBF[Window]\r\nZoom=1\r\n",
          "Window", "Zoom", "2", "\xEF\xBB\xBF[Window]\r\nZoom=2\r\n"},

@@ -191,19 +191,24 @@ TEST_F(ScoreTableTest, ReadsNamesAsTheRestOfTheLineCutToThreeCharacters) {
     }
 }
 
-TEST_F(ScoreTableTest, CrLfAndLfGiveTheSameTable) {
+// Line feeds, carriage returns and line feeds (Windows), and carriage
+// returns alone (an old Mac editor's): the same table, and no message.
+TEST_F(ScoreTableTest, EveryLineEndGivesTheSameTable) {
     std::vector<Line> lines = tenLines();
     lines[3].name = "   ";
     lines[4].name = "A";
-    test::writeFile(rankingFilePath(0), fileText(lines, "\n"));
-    test::writeFile(rankingFilePath(1), fileText(lines, "\r\n"));
+    const char* const kLineEnds[] = {"\n", "\r\n", "\r"};
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        test::writeFile(rankingFilePath(difficulty), fileText(lines, kLineEnds[difficulty]));
+    }
     std::string errors;
     ScoreTable table = readTable(&errors);
-    for (int p = 0; p < kRankingPlaces; ++p) {
-        expectEntry(table.entries[0][p], lines[p]);
-        expectEntry(table.entries[1][p], lines[p]);
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        for (int p = 0; p < kRankingPlaces; ++p) {
+            expectEntry(table.entries[difficulty][p], lines[p]);
+        }
+        EXPECT_EQ(errors.find(rankingFilePath(difficulty)), std::string::npos) << errors;
     }
-    EXPECT_EQ(errors.find("normalscore"), std::string::npos) << errors;
 }
 
 // What a damaged file gives: the valid lines where they belong, default

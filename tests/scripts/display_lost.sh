@@ -6,7 +6,9 @@
 # is not refused), and the rankings and settings are as they were. Where the
 # loss is found depends on timing, so the server is killed at several
 # moments: while the program loads, on the title (windowed and full screen),
-# in play, and while it waits without the focus.
+# in play, and while it waits without the focus. A server that stops
+# answering (stopped, not gone) leaves the program waiting for it: SIGTERM
+# ends it 5 s later all the same.
 # Usage: bash display_lost.sh GAME_DIR BUILD_DIR
 set -euo pipefail
 
@@ -21,6 +23,14 @@ copy_game
 saved_files=(Data/easyscore.dat Data/normalscore.dat Data/masterscore.dat Data/deathscore.dat)
 mkdir "$work/kept"
 cp "${saved_files[@]}" "$work/kept/"
+
+files_intact() {
+  local f
+  for f in "${saved_files[@]}" setting.ini; do
+    cmp -s "$f" "$work/kept/$(basename "$f")" || fail "$1: $f changed"
+  done
+  ! ls ./*.tmp Data/*.tmp >/dev/null 2>&1 || fail "$1: a temporary file was left"
+}
 
 # Starts Xvfb and the program with the given settings, waits for its window
 # and brings it to the moment named ($2), kills Xvfb and checks the end.
@@ -52,10 +62,7 @@ lose_display() {
   [ "$said" -eq 1 ] || fail "$moment: said $said times that the display was lost"
   tail -n1 Log.txt | grep -q '^the connection to the display .* was lost' ||
     fail "$moment: Log.txt does not end with the loss"
-  for f in "${saved_files[@]}" setting.ini; do
-    cmp -s "$f" "$work/kept/$(basename "$f")" || fail "$moment: $f changed"
-  done
-  ! ls ./*.tmp Data/*.tmp >/dev/null 2>&1 || fail "$moment: a temporary file was left"
+  files_intact "$moment"
   echo "$moment ($(sed -n 's/^FullScreen=//p' setting.ini | sed 's/0/windowed/; s/1/full screen/')):" \
     "ended ${end_ms} ms after the kill, code $exit_code: $(grep '^lumbara: ' "$work/game.err")"
 }
@@ -67,6 +74,42 @@ lose_display "$full_screen" title
 lose_display "$full_screen" paused
 lose_display "$windowed" play
 lose_display "$windowed" paused
+
+# A display that stops answering (Xvfb stopped with SIGSTOP, as a hung
+# server leaves it) before the program connects, or on the title: waiting
+# for the server, the program cannot act on SIGTERM at once, and 5 s later
+# it ends all the same, with code 1 and one line saying so, its files
+# intact. Without that, only SIGKILL ended it (while it held the lock).
+freeze_display() {
+  local moment=$1 sent said
+  start_xvfb 800x600x24
+  printf '%b' "$windowed" > setting.ini
+  cp setting.ini "$work/kept/setting.ini"
+  rm -f Log.txt
+  if [ "$moment" = "before the window" ]; then
+    kill -STOP "$xvfb_pid"
+    launch_game
+    sleep 1
+  else
+    launch_game
+    await_window
+    sleep 5
+    kill -STOP "$xvfb_pid"
+    sleep 0.5
+  fi
+  sent=$(date +%s%N)
+  kill -TERM "$game_pid"
+  await_end 10 "SIGTERM on a display that stopped answering ($moment)" "$sent"
+  stop_xvfb
+  [ "$exit_code" -eq 1 ] || fail "$moment: exit code $exit_code after SIGTERM on a display that stopped answering"
+  said=$(grep -c '^lumbara: the program could not end in time' "$work/game.err" || true)
+  [ "$said" -eq 1 ] || fail "$moment: said $said times that it could not end in time"
+  files_intact "a display that stopped answering ($moment)"
+  echo "a display that stopped answering ($moment): SIGTERM ended it after ${end_ms} ms, code $exit_code"
+}
+
+freeze_display "before the window"
+freeze_display "on the title"
 
 # The lock is free: a start after the last loss runs, not refused.
 start_xvfb 800x600x24

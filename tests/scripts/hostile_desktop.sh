@@ -11,7 +11,9 @@
 # - a quit (a signal, the window destroyed) while sound files that take
 #   seconds to load are loading: it ends at the next file, with code 0,
 #   well within 2 s (the time is printed);
-# - standard error a pipe nobody reads: its messages are lost, it plays on;
+# - standard error a pipe nobody reads, or standard output and error
+#   closed: its messages are lost, it plays on;
+# - a file-size limit that stops every write (the log's too): it plays on;
 # - a FIFO in place of setting.ini, an image, Log.txt or the lock file: it
 #   starts (no endless wait for a writer) and ends with code 0 on SIGTERM.
 # Usage: bash hostile_desktop.sh GAME_DIR BUILD_DIR
@@ -187,6 +189,43 @@ sleep 1
 stop_game TERM
 mv "$work/moved" image/title.bmp
 echo "standard error a closed pipe, an image missing: plays on, code 0 on SIGTERM"
+
+# --- Standard output and error closed by whoever started it: its messages
+# (here about a missing image) go nowhere, and it plays on. Without that,
+# the pipe that carries its quit signals took their numbers, and the first
+# message was read as a quit.
+mv image/title.bmp "$work/moved"
+env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy ./lumbara >&- 2>&- &
+game_pid=$!
+await_window
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "with standard output and error closed the program ended by itself"
+stop_game TERM
+mv "$work/moved" image/title.bmp
+echo "standard output and error closed, an image missing: plays on, code 0 on SIGTERM"
+
+# --- A file-size limit (ulimit -f 0) with the log on: no file can take a
+# byte, not even the log's first line. The write fails and the program
+# plays on, instead of dying of the limit's signal (SIGXFSZ); its files stay
+# as they were.
+printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+cp setting.ini "$work/limited.ini"
+(ulimit -f 0; exec env --default-signal=INT,HUP SDL_AUDIODRIVER=dummy ./lumbara >"$work/game.out" 2>"$work/game.err") &
+game_pid=$!
+# The log stays empty, so the window is all there is to wait for.
+for _ in $(seq 150); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  [ -n "$(xdotool search --all --pid "$game_pid" --name 'LUMBARA' 2>/dev/null)" ] && break
+  sleep 0.1
+done
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; fail "under a file-size limit the program ended"; }
+stop_game TERM
+cmp -s setting.ini "$work/limited.ini" || fail "under a file-size limit setting.ini changed"
+cp "$work/kept/setting.ini" setting.ini
+rm -f Log.txt
+files_intact "a file-size limit"
+echo "a file-size limit that stops every write: plays on, code 0 on SIGTERM, files intact"
 
 # --- FIFOs in place of files.
 for target in setting.ini image/title.bmp Log.txt lumbara.lock; do

@@ -11,10 +11,15 @@ player_files=$(dirname "$game_dir")/player-files
 xvfb_pid=""
 game_pid=""
 
-# Stops Xvfb, if it runs; the next start_xvfb waits for the new server's
-# display number, not the old one's.
+# Stops Xvfb, if it runs (also one that a test stopped with SIGSTOP); the
+# next start_xvfb waits for the new server's display number, not the old
+# one's.
 stop_xvfb() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    kill -CONT "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   xvfb_pid=""
   rm -f "$work/display"
 }
