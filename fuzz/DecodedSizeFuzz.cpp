@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // one open for a file of fewer than 12 bytes).
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (kind == kit::SoundKind::Wav) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV_RW(source, 0, &spec, &buffer, &length)) {
+        if (SDL_LoadWAV_RW(source, 0, &format, &buffer, &length)) {
             fuzz::require(length <= measured.decoderBytes, "SDL's WAV loader decodes no more than measured");
             SDL_FreeWAV(buffer);
         }

@@ -416,16 +416,15 @@ bool SdlVideo::checkQuit() {
 
 bool SdlVideo::processMessages() {
     SDL_Event event;
+    bool quit = checkQuit();
     // Without focus the game pauses: block until focus returns or quit.
-    while (!checkQuit() && !focused_) {
-        if (SDL_WaitEvent(&event) == 0) {
-            break;
-        }
+    while (!quit && !focused_ && SDL_WaitEvent(&event) != 0) {
         handle(&event);
+        quit = checkQuit();
     }
     // After a pause the pacer finds itself more than a frame late and
     // starts its deadlines afresh, so no frames are rushed.
-    return checkQuit();
+    return quit;
 }
 
 }  // namespace kit
