@@ -158,6 +158,8 @@ struct PieceCase {
     bool glow, piece, shadow;
 };
 
+void PrintTo(const PieceCase& p, std::ostream* os) { *os << "state " << p.state << ", frame " << p.frame; }
+
 class DrawPiece : public DrawBoard, public testing::WithParamInterface<PieceCase> {};
 
 TEST_P(DrawPiece, ShowsGlowPieceAndShadowByState) {

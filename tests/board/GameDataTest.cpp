@@ -165,6 +165,9 @@ struct BadFile {
     std::string otherText = "";
 };
 
+// The file and the fault, which tell the cases apart (CTest names the tests by it).
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.file << ": " << bad.message; }
+
 class GameDataBadFile : public testing::TestWithParam<BadFile> {};
 
 TEST_P(GameDataBadFile, GivesOneMessageAndTheBuiltinTableForThatFileOnly) {

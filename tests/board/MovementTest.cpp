@@ -22,6 +22,11 @@ struct SideCase {
     int endColumn, endHalfRow, result;
 };
 
+// The move for test listings (the case's name is the test's name already).
+void PrintTo(const SideCase& c, std::ostream* os) {
+    *os << "dx " << c.dx << " from column " << c.column << ", half-row " << c.halfRow;
+}
+
 class Sideways : public BoardTest, public testing::WithParamInterface<SideCase> {};
 
 TEST_P(Sideways, FollowsTheZigZagRule) {

@@ -60,6 +60,11 @@ struct Delays {
     bool clearsRow;
 };
 
+void PrintTo(const Delays& d, std::ostream* os) {
+    *os << "lock " << d.lockDelay << ", clear " << d.clearDelay << ", spawn " << d.spawnDelay
+        << (d.clearsRow ? ", a row cleared" : ", no row");
+}
+
 class LockTiming : public StepMachine, public testing::WithParamInterface<Delays> {};
 
 // A piece that falls at once (20 cells a frame, every frame) reaches the
@@ -107,6 +112,10 @@ struct Gravity {
     int frames;
     int halfRow;  // of the centre after that many frames
 };
+
+void PrintTo(const Gravity& g, std::ostream* os) {
+    *os << "interval " << g.fallInterval << ", distance " << g.fallDistance << ", " << g.frames << " frames";
+}
 
 class GravityTiming : public StepMachine, public testing::WithParamInterface<Gravity> {};
 
@@ -169,6 +178,25 @@ struct PreRotation {
     int column;  // where that cell stands
     std::vector<const char*> rows = {".............", "......#......"};  // rows -1 and on
 };
+
+// The buttons held and how many rows are filled in.
+void PrintTo(const PreRotation& p, std::ostream* os) {
+    const struct {
+        int bit;
+        const char* name;
+    } kButtons[] = {{kButton1, "Button1"}, {kButton2, "Button2"}, {kButton3, "Button3"}};
+    const char* separator = "";
+    for (const auto& button : kButtons) {
+        if ((p.held & button.bit) != 0) {
+            *os << separator << button.name;
+            separator = "+";
+        }
+    }
+    if (p.held == 0) {
+        *os << "no button";
+    }
+    *os << ", " << p.rows.size() << " rows";
+}
 
 class SpawnRotation : public StepMachine, public testing::WithParamInterface<PreRotation> {};
 

@@ -222,6 +222,8 @@ bool sameEntries(const ScoreEntry (&a)[kRankingPlaces], const ScoreEntry (&b)[kR
 // missing-file and unknown-key meaning (defaults), trailing text after the
 // data files' numbers and after the tenth ranking line is never read, and a
 // grade threshold may be any 32-bit number.
+void PrintTo(Damage d, std::ostream* os) { *os << damageName(d); }
+
 bool isReportedFault(Reader reader, Damage damage, const std::string& file) {
     if (reader == Reader::Settings || damage == Damage::HugeTail) {
         return false;
@@ -236,6 +238,8 @@ struct ReaderCase {
     TextFile file;
     Damage damage;
 };
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.file.path << " " << damageName(c.damage); }
 
 std::string caseName(const testing::TestParamInfo<ReaderCase>& info) {
     std::string name =

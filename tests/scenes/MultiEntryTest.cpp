@@ -14,6 +14,10 @@ struct NoMatchCase {
     std::vector<int> joining;
 };
 
+void PrintTo(const NoMatchCase& c, std::ostream* os) {
+    *os << "joining " << testing::PrintToString(c.joining);
+}
+
 class MultiEntryNoMatchTest : public ::testing::TestWithParam<NoMatchCase> {};
 
 // With fewer than two players the count runs down from "9" to "0", the

@@ -14,6 +14,10 @@ struct SendCase {
     int sent;        // rows that reach the target's queue
 };
 
+void PrintTo(const SendCase& c, std::ostream* os) {
+    *os << c.rows << " rows, combo flag " << c.flagBefore << ": " << c.sent << " sent";
+}
+
 class MultiGarbageSendTest : public ::testing::TestWithParam<SendCase> {};
 
 // Seat 0 aims at seat 1 at the start of a four-player match. A lock that
@@ -150,6 +154,14 @@ struct TargetCase {
     int current;
     int expected;
 };
+
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    static const char* const kStateNames[] = {"ready", "joined", "enter", "wait", "playing", "lost", "won"};
+    *os << "seat " << c.attacker << " aiming at " << c.current << ", seats";
+    for (SeatState state : c.states) {
+        *os << ' ' << kStateNames[static_cast<int>(state)];
+    }
+}
 
 class MultiNextTargetTest : public ::testing::TestWithParam<TargetCase> {};
 

@@ -15,6 +15,11 @@ struct EndCase {
     int winner;                   // -1: nobody
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << "players " << testing::PrintToString(c.players) << ", topping out "
+        << testing::PrintToString(c.toppingOut) << ", winner " << c.winner;
+}
+
 class MultiMatchEndTest : public ::testing::TestWithParam<EndCase> {};
 
 // Every seat named tops out with its first piece, all in the first frame of
