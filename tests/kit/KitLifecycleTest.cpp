@@ -240,7 +240,7 @@ TEST(InstanceLock, AHolderThatCannotWriteTheFolderKeepsItAndADeadOneLeavesNone) 
     }
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    pid_t holder = test::startChild([&] {
+    test::ChildProcess holder = test::startChild([&] {
         constexpr uid_t kNobody = 65534;
         bool readOnly = root ? ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
                                    ::setresuid(kNobody, kNobody, kNobody) == 0
@@ -262,7 +262,7 @@ TEST(InstanceLock, AHolderThatCannotWriteTheFolderKeepsItAndADeadOneLeavesNone) 
     ASSERT_EQ(std::remove("lumbara.lock"), 0);
     kit::InstanceLock second;
     EXPECT_EQ(second.acquire("lumbara.lock"), kit::InstanceLock::Outcome::HeldElsewhere);
-    test::killChild(holder, SIGKILL);
+    holder.kill(SIGKILL);
     EXPECT_EQ(second.acquire("lumbara.lock"), kit::InstanceLock::Outcome::Taken)
         << "the lock of a copy that died is gone";
 }

@@ -36,14 +36,14 @@ void killWhileSaving(const std::function<void()>& save, const std::function<void
     std::mt19937 random(20240611u);
     std::uniform_int_distribution<int> moment(0, kLongestRunMicroseconds);
     for (int kill = 0; kill < kKills && !testing::Test::HasFatalFailure(); ++kill) {
-        pid_t child = test::startChild([&save] {
+        test::ChildProcess child = test::startChild([&save] {
             for (;;) {
                 save();
             }
         });
-        ASSERT_GT(child, 0);
+        ASSERT_GT(child.pid(), 0);
         ::usleep(static_cast<useconds_t>(moment(random)));
-        test::killChild(child, SIGKILL);
+        child.kill(SIGKILL);
         check(kill);
     }
 }
@@ -91,7 +91,8 @@ TEST(KilledSave, RankingFilesAreAlwaysOneWholeSaveAndTheNextStartReadsThem) {
                             for (int place = 0; place < kRankingPlaces; ++place) {
                                 whole += rankingLine(top - place);
                             }
-                            ASSERT_EQ(text, whole) << "after kill " << kill << ", " << rankingFilePath(difficulty);
+                            ASSERT_EQ(text, whole)
+                                << "after kill " << kill << ", " << rankingFilePath(difficulty);
                         }
                     });
 

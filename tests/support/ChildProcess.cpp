@@ -63,7 +63,28 @@ ChildOutcome runChild(const std::function<int()>& body) {
     return outcome;
 }
 
-pid_t startChild(const std::function<void()>& body) {
+ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
+    if (this != &other) {
+        kill(SIGKILL);
+        pid_ = other.pid_;
+        other.pid_ = -1;
+    }
+    return *this;
+}
+
+void ChildProcess::kill(int signal) {
+    if (pid_ <= 0) {
+        return;
+    }
+    ::kill(pid_, signal);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    // Reaped: the id may be given to another process now.
+    pid_ = -1;
+}
+
+ChildProcess startChild(const std::function<void()>& body) {
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -74,17 +95,7 @@ pid_t startChild(const std::function<void()>& body) {
         body();
         ::_exit(0);
     }
-    return pid;
-}
-
-void killChild(pid_t pid, int signal) {
-    if (pid <= 0) {
-        return;
-    }
-    ::kill(pid, signal);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    return ChildProcess(pid);
 }
 
 void childFault(const std::string& what) {

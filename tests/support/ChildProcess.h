@@ -5,12 +5,17 @@
 //   test::ChildOutcome out = test::runChild([] { ...; return 0; });
 //   EXPECT_EQ(out.code, 0) << out.output;
 //
+//   test::ChildProcess holder = test::startChild([] { ...; for (;;) ::pause(); });
+//   ASSERT_...;              // a failure here still kills and reaps the child
+//   holder.kill(SIGTERM);
+//
 // The child gets the test's working folder and ends with _exit, so no test
 // framework code runs in it after the body.
 #pragma once
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -30,12 +35,30 @@ struct ChildOutcome {
 // Runs body in a child and waits for it; body's result is the exit code.
 ChildOutcome runChild(const std::function<int()>& body);
 
-// Starts body in a child that runs until it is killed; its output is
-// dropped. Returns the child's process id.
-pid_t startChild(const std::function<void()>& body);
+// A child started by startChild. Whichever way the test leaves the scope
+// that holds it (a failed ASSERT returns early), a child still running is
+// killed (SIGKILL) and waited for, so no process outlives its test.
+class ChildProcess {
+public:
+    explicit ChildProcess(pid_t pid) : pid_(pid) {}
+    ChildProcess(ChildProcess&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
+    ChildProcess& operator=(ChildProcess&& other) noexcept;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess() { kill(SIGKILL); }
 
-// Sends signal to a child started by startChild and waits for it to end.
-void killChild(pid_t pid, int signal);
+    // The process id; -1 when the fork failed or the child has been killed.
+    pid_t pid() const { return pid_; }
+    // Sends signal and waits for the child to end (nothing once it has).
+    void kill(int signal);
+
+private:
+    pid_t pid_;
+};
+
+// Starts body in a child that runs until it is killed; its output is
+// dropped.
+ChildProcess startChild(const std::function<void()>& body);
 
 // In a child body: says what is wrong on a line of its own ("FAULT: what")
 // and counts it. The count starts at 0 in every child.
