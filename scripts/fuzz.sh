@@ -17,7 +17,12 @@ if ! command -v clang++ >/dev/null; then
 fi
 [ -d "$game_dir/Data" ] || { echo "no runtime folder at $game_dir" >&2; exit 1; }
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBARA_FUZZ=ON >/dev/null
+# A new build folder uses Ninja, as scripts/setup.sh's do; one made earlier
+# keeps its generator (CMake refuses to change it).
+generator=()
+[ -f build-fuzz/CMakeCache.txt ] || generator=(-G Ninja)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBARA_FUZZ=ON \
+  >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
 # A fresh corpus for each run, so the folder stays small.
