@@ -150,7 +150,7 @@ TEST_P(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesAS
         << out.output;
     EXPECT_EQ(test::linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
                                                                         << out.output;
-    EXPECT_EQ(test::linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "it keeps the rankings stored before"), 1) << out.output;
     EXPECT_EQ(test::linesWith(out.output, "the window size stays as it was"), 1) << out.output;
     EXPECT_EQ(test::linesWith(out.output, "already running"), 0) << out.output;
     EXPECT_EQ(test::unmarkedLines(out.output), std::vector<std::string>{}) << "every report in one form";
