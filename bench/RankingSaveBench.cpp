@@ -1,9 +1,10 @@
 // The time of one ranking save, as the frame in which a name entry ends
-// spends it: a new result stored in one difficulty's ranking, with the four
-// files on the disk of the scratch folder (TMPDIR chooses it; the flushes
-// cost what that disk makes them cost). A fixed number of saves, so that
-// `strace -f -c -e trace=fsync build/bench/RankingSaveBench` gives the
-// flushes of one save as its count divided by 200.
+// spends it: that difficulty's file read again, then a new result stored in
+// its ranking, with the four files on the disk of the scratch folder (TMPDIR
+// chooses it; the flushes cost what that disk makes them cost). A fixed
+// number of saves, so that `strace -f -c -e trace=fsync
+// build/bench/RankingSaveBench` gives the flushes of one save as its count
+// divided by 200.
 //
 //   build/bench/RankingSaveBench
 #include <benchmark/benchmark.h>
@@ -33,6 +34,7 @@ void BM_RankingSave(benchmark::State& state) {
     for (auto _ : state) {
         // Each result tops the "NORMAL" ranking; the other three stay as
         // they are.
+        table.reread(1);
         table.insert(0, 1, ++score, 100, 6000, "NEW");
     }
 }

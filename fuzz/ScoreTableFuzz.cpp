@@ -1,8 +1,9 @@
 // The four ranking files: the first byte of an input picks the difficulty,
 // the rest is its file; the others are missing. The table read must be best
-// first with names the fonts can show, and after a new result is stored the
-// four saved files must read back as exactly the table in memory (but for
-// one too long to read whole, which is kept).
+// first with names the fonts can show, and after a new result is stored
+// (which writes its difficulty's file alone) the four files must read back
+// as exactly the table in memory (but for one too long to read whole, which
+// is kept).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "kit/Kit.h"
 
@@ -60,6 +61,23 @@ std::string folderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A step of a write that failed. On a read-only file system every step
+// fails alike, the removal of a temporary file that never existed first, so
+// the folder is named instead of the step.
+bool failStep(std::string* why, const std::string& step, int error, const std::string& target) {
+    if (error != EROFS) {
+        return fail(why, step, error);
+    }
+    std::string folder = folderOf(target);
+    if (folder == ".") {
+        // "." tells the player nothing.
+        std::error_code ignored;
+        std::string here = std::filesystem::current_path(ignored).string();
+        folder = here.empty() ? folder : here;
+    }
+    return refuse(why, "the folder " + folder + " is on a read-only file system");
 }
 
 // Makes the rename itself durable: the folder's entry is flushed too. A
@@ -132,16 +150,19 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
     // follows a link someone put there.
     std::string temp = target + kTempSuffix;
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-        return fail(why, "cannot remove " + temp, errno);
+        return failStep(why, "cannot remove " + temp, errno, target);
     }
-    // The new file keeps the old one's permissions; a new one gets 0644.
-    mode_t mode = exists ? (old.st_mode & 07777) : 0644;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // A file that stands there keeps its permissions. A new one gets what
+    // any program's new file gets: read and write for all, less the umask.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (fd < 0) {
-        return fail(why, "cannot create " + temp, errno);
+        return failStep(why, "cannot create " + temp, errno, target);
     }
-    // Some file systems keep no permissions; the write goes on without them.
-    ::fchmod(fd, mode);
+    if (exists) {
+        // Some file systems keep no permissions; the write goes on without
+        // them.
+        ::fchmod(fd, old.st_mode & 07777);
+    }
     std::string failed;
     int error = 0;
     if (!writeAll(fd, text)) {
@@ -161,24 +182,9 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
     }
     if (!failed.empty()) {
         ::unlink(temp.c_str());
-        return fail(why, failed, error);
+        return failStep(why, failed, error, target);
     }
     syncFolder(folderOf(target));
-    return true;
-}
-
-bool writeFileIfChanged(const std::string& path, const std::string& text, std::string* why) {
-    // One byte more than the text tells a longer file apart.
-    std::string held;
-    FileRead read = readFileStart(path.c_str(), text.size() + 1, &held);
-    if (!read.ok() || held != text) {
-        return writeFileAtomically(path, text, why);
-    }
-    // Nothing to write; only what a killed write left beside it goes.
-    std::string target;
-    if (saveTarget(path, &target)) {
-        ::unlink((target + kTempSuffix).c_str());
-    }
     return true;
 }
 

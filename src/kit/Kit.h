@@ -205,13 +205,10 @@ char lineEndOf(const std::string& text);
 // (its temporary file beside it), so the link stays. A file this process may
 // not write, or whose mode gives no one write permission (which root would
 // write all the same), is read-only and left as it is; so is anything but a
-// plain file in the way.
+// plain file in the way. On a read-only file system why names the folder.
+// A file that stands there keeps its permissions; a new one gets read and
+// write for all, less the umask, as any program's new file does.
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why = nullptr);
-
-// As writeFileAtomically, but a file that already holds exactly text is left
-// alone: neither written nor flushed (only a temporary file that a killed
-// write left beside it is removed). true when the file holds text.
-bool writeFileIfChanged(const std::string& path, const std::string& text, std::string* why = nullptr);
 
 // Whether this process may create and replace files in the folder; when
 // not, why says what stands in the way, naming the folder as shownAs (the

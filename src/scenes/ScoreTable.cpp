@@ -116,8 +116,10 @@ struct FileFaults {
 // Reads a ranking file into its places; true when the file stands there but
 // its rankings could not be read whole (unreadable, no plain file, or cut
 // by the read bound before the tenth line end), so that a save must keep it
-// (a missing one is made by the next save).
-bool readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
+// (a missing one is made by the next save). fault gets the one line that
+// says what was wrong with the file, or "".
+bool readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces], std::string* fault) {
+    fault->clear();
     for (ScoreEntry& entry : places) {
         entry = kDefaultEntry;
     }
@@ -125,11 +127,9 @@ bool readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
     kit::FileRead read = kit::readFileStart(path, kMaxBytesRead, &text);
     if (!read.ok()) {
         bool missing = read.status == kit::FileRead::Status::Missing;
-        std::string line = std::string("ranking file ") + path +
-                           (missing ? " is missing" : " cannot be read (" + read.why() + ")") +
-                           "; its ten places hold default entries" +
-                           (missing ? "" : ", and the file is kept as it is");
-        kit::report(line.c_str());
+        *fault = std::string("ranking file ") + path +
+                 (missing ? " is missing" : " cannot be read (" + read.why() + ")") +
+                 "; its ten places hold default entries" + (missing ? "" : ", and the file is kept as it is");
         return !missing;
     }
 
@@ -188,11 +188,10 @@ bool readRankingFile(const char* path, ScoreEntry (&places)[kRankingPlaces]) {
         faults.add("scores not best first, put back in order");
     }
     if (faults.count > 0) {
-        std::string line = std::string("ranking file ") + path + ": " + faults.first;
+        *fault = std::string("ranking file ") + path + ": " + faults.first;
         if (faults.count > 1) {
-            line += " (and " + std::to_string(faults.count - 1) + " more)";
+            *fault += " (and " + std::to_string(faults.count - 1) + " more)";
         }
-        kit::report(line.c_str());
     }
     return cutShort;
 }
@@ -215,12 +214,25 @@ const char* rankingFilePath(int difficulty) {
 
 ScoreTable::ScoreTable() {
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-        kept_[difficulty] = readRankingFile(kRankingFiles[difficulty], entries[difficulty]);
+        reread(difficulty);
     }
 }
 
+void ScoreTable::reread(int difficulty) {
+    if (difficulty < 0 || difficulty >= kDifficulties) {
+        return;
+    }
+    std::string fault;
+    notReadWhole_[difficulty] = readRankingFile(kRankingFiles[difficulty], entries[difficulty], &fault);
+    // A file that stays as it was is named once, when it is first read.
+    if (!fault.empty() && fault != readFault_[difficulty]) {
+        kit::report(fault.c_str());
+    }
+    readFault_[difficulty] = fault;
+}
+
 bool ScoreTable::keepsFile(int difficulty) const {
-    return difficulty >= 0 && difficulty < kDifficulties && kept_[difficulty];
+    return difficulty >= 0 && difficulty < kDifficulties && notReadWhole_[difficulty];
 }
 
 int ScoreTable::findRank(int score, int difficulty) {
@@ -254,34 +266,18 @@ void ScoreTable::insert(int position, int difficulty, int score, int level, int 
     }
     copyName(entry.name, name, length);
 
-    // Each file whose bytes change is replaced whole through a temporary
-    // file: a crash, a kill or a full disk leaves the rankings stored
-    // before. The others are left alone, unflushed, so that the frame that
-    // ends a name entry does not wait for the disk four times over. A file
-    // that could not be read whole is never replaced: once it lacks a
-    // result of the table, it counts as not written. The files that could
-    // not be written are named in one line.
-    unsaved_[difficulty] = kept_[difficulty];
-    std::string failed;
-    std::string firstWhy;
-    int failures = 0;
-    for (int m = 0; m < kDifficulties; ++m) {
-        if (kept_[m] && !unsaved_[m]) {
-            continue;
-        }
-        std::string why = "it could not be read whole, so a save never replaces it";
-        if (kept_[m] || !kit::writeFileIfChanged(kRankingFiles[m], rankingText(entries[m]), &why)) {
-            failed += (failures > 0 ? ", " : "") + std::string(kRankingFiles[m]);
-            if (failures == 0) {
-                firstWhy = why;
-            }
-            ++failures;
-        }
-    }
-    if (failures > 0) {
-        std::string line = (failures == 1 ? "ranking file " : "ranking files ") + failed +
-                           " could not be written (" + firstWhy + "); " +
-                           (failures == 1 ? "it keeps" : "they keep") + " the rankings stored before";
+    // The file is replaced whole through a temporary file: a crash, a kill
+    // or a full disk leaves the rankings stored before. The other files are
+    // not touched: the player may have edited or restored them since they
+    // were read, and only their own results are written into them, each
+    // after reading its file again. A file that could not be read whole is
+    // never replaced.
+    const char* path = kRankingFiles[difficulty];
+    std::string why = "it could not be read whole, so a save never replaces it";
+    if (notReadWhole_[difficulty] ||
+        !kit::writeFileAtomically(path, rankingText(entries[difficulty]), &why)) {
+        std::string line = std::string("ranking file ") + path + " could not be written (" + why +
+                           "); it keeps the rankings stored before";
         kit::report(line.c_str());
     }
 }

@@ -1,5 +1,7 @@
 #include "scenes/SoloPlay.h"
 
+#include <string>
+
 #include "kit/CRand.h"
 #include "kit/Kit.h"
 #include "shell/Graphics.h"
@@ -330,7 +332,18 @@ void SoloPlay::runNameEntry() {
              formatTime(time, timeText));
 
     if (updateNameEntry() == 1) {
-        scoreTable.insert(scoreTable.findRank(score, mode), mode, score, level, time, name);
+        // The result goes into the ranking file as it stands now: the player
+        // may have edited or restored it since the scene read it.
+        scoreTable.reread(mode);
+        const int placeNow = scoreTable.findRank(score, mode);
+        if (placeNow != -1) {
+            scoreTable.insert(placeNow, mode, score, level, time, name);
+        } else {
+            std::string line = std::string("ranking file ") + rankingFilePath(mode) + ": a score of " +
+                               std::to_string(score) +
+                               " no longer ranks in it as it reads now, so it is not stored";
+            kit::report(line.c_str());
+        }
         state = Continue;
         counter = 0;
     }

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kit/Kit.h"
 #include "shell/Manifest.h"
@@ -21,22 +23,45 @@ std::string contents(const std::string& path) {
     return text.str();
 }
 
-// A test that rewrites a ranking file in its scratch folder must never reach
-// the runtime folder's own file, which a player's rankings live in.
-TEST(HeadlessKitFixture, RewritingALinkedGameFileLeavesTheRuntimeFolderAlone) {
-    const std::string runtimeFile = std::string(LUMBARA_GAME_DIR) + "/Data/easyscore.dat";
-    const std::string before = contents(runtimeFile);
-    if (before.empty()) {
-        GTEST_SKIP() << "the runtime folder has no ranking files";
+// The files the game writes: the four rankings and the settings, by their
+// paths in the game folder.
+std::vector<std::string> writtenGameFiles() {
+    std::vector<std::string> files = {inGameFolder(kSettingsFile)};
+    for (const char* ranking : kRankingFiles) {
+        files.push_back(inGameFolder(ranking));
     }
-    {
-        test::HeadlessKit kit(true, test::GameFiles::Link);
-        EXPECT_EQ(contents("Data/easyscore.dat"),
-                  contents(std::string(LUMBARA_PLAYER_FILES_DIR) + "/Data/easyscore.dat"));
-        ASSERT_TRUE(kit::writeFileAtomically("Data/easyscore.dat", "1 2 3 TST\n"));
-        EXPECT_EQ(contents("Data/easyscore.dat"), "1 2 3 TST\n");
+    return files;
+}
+
+// A save in a scratch folder must reach nothing outside it: the runtime
+// folder holds a player's rankings and settings, and the fresh install's
+// copies are what every test starts from. Each file the game writes must
+// therefore be the scratch folder's own, with no link on its way (to the
+// file or to a folder above it), and be checked so before anything is
+// written, so that a broken fixture fails here without writing through.
+TEST(HeadlessKitFixture, SavesInAScratchFolderReachNothingOutsideIt) {
+    std::map<std::string, std::string> outside;
+    for (const std::string& file : writtenGameFiles()) {
+        for (const char* folder : {LUMBARA_GAME_DIR, LUMBARA_PLAYER_FILES_DIR}) {
+            const std::string path = std::string(folder) + "/" + file;
+            outside[path] = contents(path);
+        }
     }
-    EXPECT_EQ(contents(runtimeFile), before);
+    for (test::GameFiles how : {test::GameFiles::Link, test::GameFiles::Copy}) {
+        SCOPED_TRACE(how == test::GameFiles::Link ? "linked" : "copied");
+        test::HeadlessKit kit(false, how);
+        const fs::path scratch = fs::canonical(kit.folder());
+        for (const std::string& file : writtenGameFiles()) {
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "a plain file, not a link";
+            ASSERT_EQ(fs::canonical(file), scratch / file) << "no link to a folder on the way";
+            ASSERT_TRUE(kit::writeFileAtomically(file, "1 2 3 TST\n"));
+            EXPECT_EQ(contents(file), "1 2 3 TST\n");
+        }
+    }
+    for (const auto& [path, before] : outside) {
+        EXPECT_EQ(contents(path), before) << path;
+    }
 }
 
 // Play in the runtime folder leaves its lock, its log and the player's

@@ -303,8 +303,8 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
     }
 
     if (c.file.reader == Reader::Ranking) {
-        // A new best result rewrites the four files: the three good ones
-        // keep every entry, the damaged one keeps what could be read.
+        // A new best result rewrites the damaged file, which keeps what
+        // could be read; the three good ones are not touched.
         int difficulty = 0;
         while (rankingFilePath(difficulty) != std::string(c.file.path)) {
             ++difficulty;

@@ -1,8 +1,8 @@
 // Saves killed (SIGKILL) at random moments, many times over: a child process
 // saves the rankings or the window size again and again until it is killed.
 // Each file is afterwards the old one or the new one, never torn or half
-// updated; what a killed save leaves behind is cleared by the next save; and
-// the next start reads everything without a fault.
+// updated; what a killed save leaves behind is cleared by the next save of
+// that file; and the next start reads everything without a fault.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,15 +98,18 @@ TEST(KilledSave, RankingFilesAreAlwaysOneWholeSaveAndTheNextStartReadsThem) {
 
     testing::internal::CaptureStderr();
     ScoreTable table;
-    int top = table.entries[1][0].score;
-    saveHigherScore(1);
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        saveHigherScore(difficulty);
+    }
     ScoreTable again;
     std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "") << "the next start and save go without a fault";
-    EXPECT_EQ(again.entries[1][0].score, top + 1);
+    EXPECT_EQ(errors, "") << "the next start and saves go without a fault";
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        EXPECT_EQ(again.entries[difficulty][0].score, table.entries[difficulty][0].score + 1) << difficulty;
+    }
     EXPECT_EQ(namesIn("Data"), (std::set<std::string>{"easyscore.dat", "normalscore.dat", "masterscore.dat",
                                                       "deathscore.dat"}))
-        << "a save clears what killed saves left";
+        << "a save of each ranking clears what killed saves of it left";
 }
 
 TEST(KilledSave, TheSettingsFileHoldsTheOldOrTheNewWindowSizeWhole) {

@@ -137,10 +137,11 @@ TEST_F(OptionTest, OkWritesBothKeysAndKeepsEveryOtherLine) {
 }
 
 // The file as the player may have set it up: with a byte-order mark from
-// an editor (the section after it is found and updated, the mark stays),
-// as a link into a folder of theirs (written through, the link stays), or
-// read-only (left as it is, and the save says so in one line).
-TEST_F(OptionTest, OkRespectsAMarkALinkAndAReadOnlyFile) {
+// an editor (the section after it is found and updated, the mark stays), or
+// as a link to a file of theirs that they made read-only (the save follows
+// the link, leaves the file as it is and says so in one line; how the save
+// treats links and read-only files case by case is the kit's FileWriteTest).
+TEST_F(OptionTest, OkRespectsAMarkAndALinkToAReadOnlyFile) {
     const std::string marked = std::string("\xEF\xBB\xBF") + kSettings;
     std::string saved = marked;
     saved.replace(saved.find("Zoom=3"), 6, "Zoom=2");
@@ -153,10 +154,6 @@ TEST_F(OptionTest, OkRespectsAMarkALinkAndAReadOnlyFile) {
         const char* said;
     } cases[] = {
         {"a byte-order mark", "setting.ini", false, false, saved, ""},
-        {"a link", "mine/setting.ini", true, false, saved, ""},
-        {"read-only", "setting.ini", false, true, marked,
-         "lumbara: settings file ./setting.ini could not be written (./setting.ini is read-only); the window "
-         "size stays as it was\n"},
         {"a link to a read-only file", "mine/setting.ini", true, true, marked,
          "lumbara: settings file ./setting.ini could not be written (./mine/setting.ini is read-only); the "
          "window size stays as it was\n"},

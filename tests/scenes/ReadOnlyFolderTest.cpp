@@ -1,10 +1,11 @@
 // The game in a folder it cannot write: another user's folder (the test
-// gives up root in a child process), a folder without write permission (as
-// a user who is not root) and a read-only mount (a bind mount of the child's
-// own; needs root). The game starts and plays; it says once that rankings
-// and settings cannot be saved here; each save then fails, says so and
-// keeps the old file; and a second copy in the same folder is still
-// refused, with or without a lock file left there from an earlier run.
+// gives up root in a child process), a folder of its own without write
+// permission (as a user who is not root: root gives up root for it too) and
+// a read-only mount (a bind mount of the child's own; needs root). The game
+// starts and plays; it says once that rankings and settings cannot be saved
+// here; each save then fails, says so and keeps the old file; and a second
+// copy in the same folder is still refused, with or without a lock file
+// left there from an earlier run.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -41,17 +42,24 @@ struct FolderCase {
     bool lockFileLeft;  // a lumbara.lock from an earlier run stands there
 };
 
+// Gives up root for the unprivileged user; false when this process cannot.
+bool becomeNobody() {
+    return ::geteuid() == 0 && ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+           ::setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
 // In the child: makes the working folder one this process cannot write.
 // false when this machine does not allow that way.
 bool refuseWrites(Refusal refusal) {
     std::string here = fs::current_path().string();
     switch (refusal) {
         case Refusal::OtherUser:
-            return ::geteuid() == 0 && ::setgroups(0, nullptr) == 0 &&
-                   ::setresgid(kNobody, kNobody, kNobody) == 0 && ::setresuid(kNobody, kNobody, kNobody) == 0;
+            return becomeNobody();
         case Refusal::NoWritePermission:
-            // Root writes anywhere, so only another user can be refused so.
-            return ::geteuid() != 0 && ::chmod(".", 0555) == 0 && ::chmod("Data", 0555) == 0;
+            // Root writes anywhere, so root plays the part as the user the
+            // test gave the folder to.
+            return (::geteuid() != 0 || becomeNobody()) && ::chmod(".", 0555) == 0 &&
+                   ::chmod("Data", 0555) == 0;
         case Refusal::ReadOnlyMount:
             return test::enterPrivateMountNamespace() &&
                    ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
@@ -137,6 +145,14 @@ TEST_P(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesAS
     // Readable by everyone, as an installed copy is.
     fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
+    if (c.refusal == Refusal::NoWritePermission && ::geteuid() == 0) {
+        // The folder of the user the child becomes: its own, so it may take
+        // the write permission away itself.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+            ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+        }
+        ASSERT_EQ(::chown(".", kNobody, kNobody), 0);
+    }
     std::set<std::string> before = snapshot();
 
     test::ChildOutcome out = test::runChild([&c] { return playInRefusingFolder(c); });
@@ -150,7 +166,23 @@ TEST_P(ReadOnlyFolder, TheGamePlaysSaysOnceItCannotSaveKeepsTheFilesAndRefusesAS
         << out.output;
     EXPECT_EQ(test::linesWith(out.output, "could not be written ("), 2) << "one line for each save:\n"
                                                                         << out.output;
-    EXPECT_EQ(test::linesWith(out.output, "they keep the rankings stored before"), 1) << out.output;
+    EXPECT_EQ(test::linesWith(out.output, "it keeps the rankings stored before"), 1) << out.output;
+    if (c.refusal == Refusal::ReadOnlyMount) {
+        // Nothing names a temporary file, which never came to be.
+        EXPECT_EQ(test::linesWith(out.output, ".tmp"), 0) << out.output;
+        // The working folder by its full name, "." telling the player nothing.
+        const std::string here = fs::current_path().string();
+        EXPECT_EQ(test::linesWith(out.output,
+                                  "ranking file ./Data/normalscore.dat could not be written (the "
+                                  "folder ./Data is on a read-only file system)"),
+                  1)
+            << out.output;
+        EXPECT_EQ(
+            test::linesWith(out.output, "settings file ./setting.ini could not be written (the folder " +
+                                            here + " is on a read-only file system)"),
+            1)
+            << out.output;
+    }
     EXPECT_EQ(test::linesWith(out.output, "the window size stays as it was"), 1) << out.output;
     EXPECT_EQ(test::linesWith(out.output, "already running"), 0) << out.output;
     EXPECT_EQ(test::unmarkedLines(out.output), std::vector<std::string>{}) << "every report in one form";

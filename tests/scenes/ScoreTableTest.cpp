@@ -118,26 +118,36 @@ TEST_F(ScoreTableTest, InsertMovesTheLowerPlacesDownAndKeepsTheArgumentOrder) {
     }
 }
 
-TEST_F(ScoreTableTest, InsertRewritesAllFourFilesInCanonicalForm) {
+// A save writes the file of the result's difficulty alone, in the game's own
+// layout; the other files keep their very file (no write, no flush, so the
+// frame that ends a name entry waits for the disk once), whatever their
+// layout.
+TEST_F(ScoreTableTest, ASaveWritesTheResultsFileAloneInTheGamesOwnLayout) {
     // Laid out loosely (extra blanks, CR LF); written back with single blanks.
     std::string loose;
     for (const Line& l : tenLines()) {
         loose += "  " + std::to_string(l.score) + "\t" + std::to_string(l.time) + "   " +
                  std::to_string(l.level) + " " + l.name + "\r\n";
     }
+    ino_t before[kDifficulties];
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         test::writeFile(rankingFilePath(difficulty), loose);
+        struct stat info {};
+        ASSERT_EQ(::stat(rankingFilePath(difficulty), &info), 0);
+        before[difficulty] = info.st_ino;
     }
     ScoreTable table = readTable();
     table.insert(9, 3, 150, 7, 99, "x y");
 
-    std::string canonical = fileText(tenLines());
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
-        EXPECT_EQ(test::readFile(rankingFilePath(difficulty)), canonical) << difficulty;
-    }
     std::vector<Line> death = tenLines();
     death[9] = {150, 99, 7, "x y"};
     EXPECT_EQ(test::readFile(rankingFilePath(3)), fileText(death));
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        EXPECT_EQ(test::readFile(rankingFilePath(difficulty)), loose) << difficulty;
+        struct stat info {};
+        ASSERT_EQ(::stat(rankingFilePath(difficulty), &info), 0);
+        EXPECT_EQ(info.st_ino, before[difficulty]) << difficulty << " was written again";
+    }
     // And a new table reads back exactly what was stored.
     ScoreTable again = readTable();
     EXPECT_EQ(std::memcmp(again.entries, table.entries, sizeof table.entries), 0);
@@ -191,23 +201,39 @@ TEST_F(ScoreTableTest, ReadsNamesAsTheRestOfTheLineCutToThreeCharacters) {
     }
 }
 
-// Line feeds, carriage returns and line feeds (Windows), and carriage
-// returns alone (an old Mac editor's): the same table, and no message.
-TEST_F(ScoreTableTest, EveryLineEndGivesTheSameTable) {
+// Line feeds, carriage returns and line feeds (Windows), carriage returns
+// alone (an old Mac editor's), and a byte-order mark that an editor wrote at
+// the start: the same table, and no message. A save writes the game's own
+// layout, line feeds and no mark.
+TEST_F(ScoreTableTest, EveryLineEndAndAByteOrderMarkGiveTheSameTable) {
     std::vector<Line> lines = tenLines();
     lines[3].name = "   ";
     lines[4].name = "A";
-    const char* const kLineEnds[] = {"\n", "\r\n", "\r"};
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
-        test::writeFile(rankingFilePath(difficulty), fileText(lines, kLineEnds[difficulty]));
-    }
-    std::string errors;
-    ScoreTable table = readTable(&errors);
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"line feeds", fileText(lines, "\n")},
+        {"carriage returns and line feeds", fileText(lines, "\r\n")},
+        {"carriage returns", fileText(lines, "\r")},
+        {"a byte-order mark and line feeds", mark + fileText(lines, "\n")},
+        {"a byte-order mark, carriage returns and line feeds", mark + fileText(lines, "\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAllFiles(tenLines());
+        test::writeFile(rankingFilePath(2), c.text);
+        std::string errors;
+        ScoreTable table = readTable(&errors);
+        EXPECT_EQ(errors, "");
         for (int p = 0; p < kRankingPlaces; ++p) {
-            expectEntry(table.entries[difficulty][p], lines[p]);
+            expectEntry(table.entries[2][p], lines[p]);
         }
-        EXPECT_EQ(errors.find(rankingFilePath(difficulty)), std::string::npos) << errors;
+        table.insert(9, 2, 150, 7, 99, "NEW");
+        std::vector<Line> saved = lines;
+        saved[9] = {150, 99, 7, "NEW"};
+        EXPECT_EQ(test::readFile(rankingFilePath(2)), fileText(saved));
     }
 }
 
@@ -285,10 +311,13 @@ TEST_F(ScoreTableTest, DefaultEntriesRankBelowStoredOnesAndAreWrittenOnInsert) {
     ScoreTable again = readTable();
     EXPECT_EQ(again.entries[0][1].score, 1);
     EXPECT_STREQ(again.entries[0][1].name, "NEW");
-    // The missing files now exist with ten lines each.
-    for (int difficulty = 1; difficulty < kDifficulties; ++difficulty) {
-        std::string text = test::readFile(rankingFilePath(difficulty));
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << difficulty;
+    // A missing file is made by a save into its own ranking; the others stay
+    // missing.
+    table.insert(0, 2, 1, 1, 1, "NEW");
+    std::string text = test::readFile(rankingFilePath(2));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+    for (int difficulty : {1, 3}) {
+        EXPECT_FALSE(std::filesystem::exists(rankingFilePath(difficulty))) << difficulty;
     }
 }
 
@@ -315,29 +344,11 @@ TEST_F(ScoreTableTest, ALeftOverTemporaryFileDoesNotHideTheStoredRankings) {
     expectEntry(again.entries[2][9], tenLines()[8]);
 }
 
-TEST_F(ScoreTableTest, AFileThatCannotBeWrittenKeepsItsRankingsWhileTheOthersAreWritten) {
-    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-        test::writeFile(rankingFilePath(difficulty), fileText(tenLines(), "\r\n"));
-    }
-    // A folder in place of the normal file: it can be neither read nor replaced.
-    std::filesystem::remove(rankingFilePath(1));
-    std::filesystem::create_directory(rankingFilePath(1));
-    std::string errors;
-    ScoreTable table = readTable(&errors);
-    testing::internal::CaptureStderr();
-    table.insert(0, 1, 99999, 5, 6, "TOP");
-    errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("normalscore.dat"), std::string::npos) << errors;
-    EXPECT_EQ(table.entries[1][0].score, 99999);
-    EXPECT_TRUE(std::filesystem::is_directory(rankingFilePath(1)));
-    EXPECT_EQ(test::readFile(rankingFilePath(0)), fileText(tenLines()));
-    EXPECT_EQ(test::readFile(rankingFilePath(3)), fileText(tenLines()));
-}
-
 // A file that stands there but could not be read whole is never replaced:
-// the game plays on with the table in memory, the other files are still
-// saved, and each save that leaves a result out of it says so in one line.
-// At mode 000 only root reads the file; it is kept either way, being
+// the game plays on with the table in memory, and each save into its
+// ranking says so in one line; a save into another ranking writes that one
+// and says nothing. Reading the file again before a save does not name it
+// again. At mode 000 only root reads the file; it is kept either way, being
 // read-only.
 TEST_F(ScoreTableTest, AFileThatCouldNotBeReadWholeIsNeverReplaced) {
     const bool root = ::geteuid() == 0;
@@ -360,6 +371,12 @@ TEST_F(ScoreTableTest, AFileThatCouldNotBeReadWholeIsNeverReplaced) {
                       std::filesystem::remove(path);
                       ::mkfifo(path, 0644);
                   },
+                  notReadWhole},
+                 {"a folder",
+                  [](const char* path) {
+                      std::filesystem::remove(path);
+                      std::filesystem::create_directory(path);
+                  },
                   notReadWhole}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,18 +391,19 @@ TEST_F(ScoreTableTest, AFileThatCouldNotBeReadWholeIsNeverReplaced) {
         std::string errors;
         ScoreTable table = readTable(&errors);
         EXPECT_LE(test::linesWith(errors, "easyscore.dat"), 1) << errors;
-        // A save into another ranking before the first result: nothing to say.
-        testing::internal::CaptureStderr();
-        table.insert(0, 3, 77777, 5, 6, "TOP");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        for (int difficulty : {0, 1}) {
+        for (int save = 0; save < 2; ++save) {
             testing::internal::CaptureStderr();
-            table.insert(0, difficulty, 99999 - difficulty, 5, 6, "TOP");
+            table.reread(0);
+            table.insert(0, 0, 99999 - save, 5, 6, "TOP");
             errors = testing::internal::GetCapturedStderr();
             EXPECT_EQ(errors, "lumbara: ranking file ./Data/easyscore.dat could not be written (" +
                                   std::string(c.why) + "); it keeps the rankings stored before\n");
+            EXPECT_EQ(table.entries[0][0].score, 99999 - save) << "the result stays in memory";
         }
-        EXPECT_EQ(table.entries[0][0].score, 99999) << "the result stays in memory";
+        testing::internal::CaptureStderr();
+        table.reread(1);
+        table.insert(0, 1, 88888, 5, 6, "TOP");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "another ranking's save says nothing";
 
         struct stat after {};
         ASSERT_EQ(::stat(kept, &after), 0);
@@ -395,82 +413,113 @@ TEST_F(ScoreTableTest, AFileThatCouldNotBeReadWholeIsNeverReplaced) {
         if (!keptBytes.empty()) {
             EXPECT_EQ(test::readFile(kept), keptBytes);
         }
-        ScoreTable again = readTable();
-        EXPECT_EQ(again.entries[1][0].score, 99998) << "the other files are still saved";
-        EXPECT_EQ(again.entries[3][0].score, 77777);
+        EXPECT_EQ(readTable().entries[1][0].score, 88888) << "the other file is saved";
         std::filesystem::remove(kept);
     }
 }
 
-// A byte-order mark that an editor wrote at the start: the first line is
-// read past it, and a save keeps every entry (in the game's own layout,
-// which has no mark).
-TEST_F(ScoreTableTest, AByteOrderMarkAtTheStartIsReadPast) {
-    writeAllFiles(tenLines());
-    test::writeFile(rankingFilePath(2), "\xEF\xBB\xBF" + fileText(tenLines(), "\r\n"));
-    std::string errors;
-    ScoreTable table = readTable(&errors);
-    EXPECT_EQ(errors, "");
-    for (int p = 0; p < kRankingPlaces; ++p) {
-        expectEntry(table.entries[2][p], tenLines()[p]);
-    }
-    table.insert(9, 0, 150, 7, 99, "NEW");
-    EXPECT_EQ(test::readFile(rankingFilePath(2)), fileText(tenLines()));
-}
-
-// The player's own arrangements: a ranking file that is a link into a
-// folder of theirs is saved through the link, which stays; one they made
-// read-only is left as it is, and the save says so once.
-TEST_F(ScoreTableTest, ALinkedFileIsSavedThroughTheLinkAndAReadOnlyOneIsKept) {
+// The player's own arrangement end to end: a ranking file that is a link to
+// a file of theirs they made read-only is read through the link, and the
+// save leaves the file and the link as they are and says so in one line,
+// naming the file the link leads to. (How the save treats links and
+// read-only files case by case is the kit's FileWriteTest.)
+TEST_F(ScoreTableTest, ALinkToAReadOnlyFileIsReadThroughAndKept) {
     writeAllFiles(tenLines());
     std::filesystem::create_directory("mine");
     std::filesystem::rename(rankingFilePath(0), "mine/easy.dat");
     std::filesystem::create_symlink("../mine/easy.dat", rankingFilePath(0));
-    std::filesystem::permissions(rankingFilePath(1), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::group_read |
-                                                         std::filesystem::perms::others_read);
+    std::filesystem::permissions("mine/easy.dat", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
     ScoreTable table = readTable();
+    expectEntry(table.entries[0][9], tenLines()[9]);
     testing::internal::CaptureStderr();
+    table.reread(0);
     table.insert(0, 0, 99999, 5, 6, "TOP");
-    table.insert(0, 1, 88888, 5, 6, "TOP");
-    std::string errors = testing::internal::GetCapturedStderr();
-
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "lumbara: ranking file ./Data/easyscore.dat could not be written (./Data/../mine/easy.dat is "
+              "read-only); it keeps the rankings stored before\n");
     EXPECT_TRUE(std::filesystem::is_symlink(rankingFilePath(0)));
-    EXPECT_EQ(std::atoi(test::readFile("mine/easy.dat").c_str()), 99999);
-    EXPECT_FALSE(std::filesystem::exists("mine/easy.dat.tmp"));
-    EXPECT_EQ(test::readFile(rankingFilePath(1)), fileText(tenLines()));
-    EXPECT_EQ(test::linesWith(errors,
-                              "ranking file ./Data/normalscore.dat could not be written "
-                              "(./Data/normalscore.dat is read-only"),
-              1)
-        << errors;
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_EQ(table.entries[1][0].score, 88888);
+    EXPECT_EQ(test::readFile("mine/easy.dat"), fileText(tenLines()));
+    EXPECT_EQ(table.entries[0][0].score, 99999);
 }
 
-// A save replaces only the files whose bytes change: the others keep their
-// very file (no write, no flush), and a name entry's frame waits for the
-// disk once, not four times.
-TEST_F(ScoreTableTest, ASaveLeavesTheFilesThatWouldNotChangeAlone) {
+// The player edits and restores ranking files while the game runs: a save
+// reads its own file again first, so the edits there stay beside the new
+// result, and touches no other file, so an edit or a restored file there
+// stays too (and a file still missing stays missing).
+TEST_F(ScoreTableTest, ASaveKeepsWhatThePlayerChangedInTheFilesSinceTheyWereRead) {
     writeAllFiles(tenLines());
-    ino_t before[kDifficulties];
-    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-        struct stat info {};
-        ASSERT_EQ(::stat(rankingFilePath(difficulty), &info), 0);
-        before[difficulty] = info.st_ino;
-    }
+    std::filesystem::remove(rankingFilePath(2));
+    std::filesystem::remove(rankingFilePath(3));
     ScoreTable table = readTable();
-    table.insert(3, 2, 750, 7, 99, "NEW");
-    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-        struct stat info {};
-        ASSERT_EQ(::stat(rankingFilePath(difficulty), &info), 0);
-        if (difficulty == 2) {
-            EXPECT_NE(info.st_ino, before[difficulty]) << "the changed ranking is a new file";
-        } else {
-            EXPECT_EQ(info.st_ino, before[difficulty]) << difficulty << " was written again";
-        }
+
+    // A name changed in the result's own file and in another, and a file
+    // that was missing copied back.
+    std::vector<Line> easy = tenLines();
+    easy[5].name = "ME ";
+    test::writeFile(rankingFilePath(0), fileText(easy));
+    std::vector<Line> normal = tenLines();
+    normal[2].name = "YOU";
+    test::writeFile(rankingFilePath(1), fileText(normal));
+    std::vector<Line> master;
+    for (int i = 0; i < 10; ++i) {
+        master.push_back({5000 - 500 * i, 600, 50, "OLD"});
     }
-    EXPECT_EQ(readTable().entries[2][3].score, 750);
+    const std::string restored = fileText(master);
+    test::writeFile(rankingFilePath(2), restored);
+
+    testing::internal::CaptureStderr();
+    table.reread(0);
+    const int place = table.findRank(750, 0);
+    table.insert(place, 0, 750, 7, 99, "NEW");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(place, 3);
+
+    easy.insert(easy.begin() + 3, Line{750, 99, 7, "NEW"});
+    easy.pop_back();
+    EXPECT_EQ(test::readFile(rankingFilePath(0)), fileText(easy));
+    EXPECT_EQ(test::readFile(rankingFilePath(1)), fileText(normal));
+    EXPECT_EQ(test::readFile(rankingFilePath(2)), restored);
+    EXPECT_FALSE(std::filesystem::exists(rankingFilePath(3)));
+}
+
+// Reading a file again names a fault of it only when it differs from what
+// its last reading said: a file damaged from the start is named once, one
+// damaged since it was read is named at the next reading, and a file that
+// reads whole again clears what was said.
+TEST_F(ScoreTableTest, ReadingAFileAgainNamesOnlyAFaultNotSaidBefore) {
+    writeAllFiles(tenLines());
+    test::writeFile(rankingFilePath(1), "700 1 2 ABC\nhello\n");
+    std::string errors;
+    ScoreTable table = readTable(&errors);
+    EXPECT_EQ(test::linesWith(errors, "normalscore.dat: line 2: not three whole numbers"), 1) << errors;
+
+    struct Step {
+        const char* what;
+        const char* text;  // what the file holds before the reading
+        const char* said;  // the line said, or ""
+    } steps[] = {
+        {"unchanged", "700 1 2 ABC\nhello\n", ""},
+        {"damaged otherwise", "700 1 2 ABC\n600 1 2 DEF\nhello\n",
+         "lumbara: ranking file ./Data/normalscore.dat: line 3: not three whole numbers and a name, its "
+         "place "
+         "holds a default entry (and 1 more)\n"},
+        {"the same again", "700 1 2 ABC\n600 1 2 DEF\nhello\n", ""},
+        {"whole", nullptr, ""},
+        {"damaged as at first", "700 1 2 ABC\nhello\n",
+         "lumbara: ranking file ./Data/normalscore.dat: line 2: not three whole numbers and a name, its "
+         "place "
+         "holds a default entry (and 1 more)\n"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        test::writeFile(rankingFilePath(1), step.text != nullptr ? step.text : fileText(tenLines()));
+        testing::internal::CaptureStderr();
+        table.reread(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), step.said);
+        EXPECT_EQ(table.entries[1][0].score, 1000 - 300 * (step.text != nullptr));
+    }
 }
 
 }  // namespace
