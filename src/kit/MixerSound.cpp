@@ -103,17 +103,31 @@ bool MixerSound::openDevice(const char* driver) {
         mixerFormat_ = SampleFormat{rate, channels, format};
     }
     if (format == AUDIO_S16SYS) {
+        smoother_ = std::make_unique<HaltSmoother>(channels, rate);
         limiter_ = std::make_unique<OutputLimiter>(channels, rate);
         mixerFull_ = MIX_MAX_VOLUME / OutputLimiter::kHeadroom;
-        Mix_SetPostMix(&MixerSound::limitMix, limiter_.get());
+        Mix_SetPostMix(&MixerSound::finishMix, this);
     }
     return true;
 }
 
-void MixerSound::limitMix(void* limiter, Uint8* stream, int bytes) {
-    auto* l = static_cast<OutputLimiter*>(limiter);
-    l->process(reinterpret_cast<std::int16_t*>(stream),
-               bytes / static_cast<int>(sizeof(std::int16_t)) / l->channels());
+void MixerSound::finishMix(void* mixer, Uint8* stream, int bytes) {
+    auto* self = static_cast<MixerSound*>(mixer);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / self->limiter_->channels();
+    self->smoother_->process(samples, frames);
+    self->limiter_->process(samples, frames);
+}
+
+template <typename Halt>
+void MixerSound::smoothHalt(Halt halt) {
+    if (smoother_) {
+        smoother_->haltStarting();
+    }
+    halt();
+    if (smoother_) {
+        smoother_->haltDone();
+    }
 }
 
 void MixerSound::close() {
@@ -128,6 +142,7 @@ void MixerSound::close() {
         open_ = false;
     }
     sounds_.clear();
+    smoother_.reset();
     limiter_.reset();
     decodedBytes_ = 0;
     channelCount_ = 0;
@@ -229,7 +244,14 @@ void MixerSound::play(int handle, PlayType type) {
     if (sound.music) {
         // The one music stream: starting this sound ends any other streamed one.
         Mix_VolumeMusic(sound.mixerVolume);
-        if (Mix_PlayMusic(sound.music.get(), loop ? -1 : 0) == 0) {
+        int played = -1;
+        auto start = [&] { played = Mix_PlayMusic(sound.music.get(), loop ? -1 : 0); };
+        if (Mix_PlayingMusic() != 0) {
+            smoothHalt(start);
+        } else {
+            start();
+        }
+        if (played == 0) {
             musicOwner_ = handle;
         } else {
             musicOwner_ = -1;
@@ -251,13 +273,21 @@ void MixerSound::stop(int handle) {
     }
     if (sound->music) {
         if (ownsMusic(handle)) {
-            Mix_HaltMusic();
+            if (Mix_PlayingMusic() != 0) {
+                smoothHalt(Mix_HaltMusic);
+            } else {
+                Mix_HaltMusic();
+            }
             musicOwner_ = -1;
         }
         return;
     }
-    for (int i = 0; i < sound->channels; ++i) {
-        Mix_HaltChannel(sound->firstChannel + i);
+    if (voicesPlaying(handle) > 0) {
+        smoothHalt([sound] {
+            for (int i = 0; i < sound->channels; ++i) {
+                Mix_HaltChannel(sound->firstChannel + i);
+            }
+        });
     }
 }
 

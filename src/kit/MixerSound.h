@@ -8,6 +8,8 @@
 // file open and reads and decodes it while it plays, through the mixer's
 // one music stream; it has one voice.
 // Whether a load streams follows setStreaming at the moment of loading.
+// A stop halts at once (the sound reads as not playing straight away), and
+// the output glides over the step it leaves (see HaltSmoother.h).
 #pragma once
 
 #include <SDL_mixer.h>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/HaltSmoother.h"
 #include "kit/Kit.h"
 #include "kit/OutputLimiter.h"
 #include "kit/SdlOwned.h"
@@ -74,12 +77,18 @@ private:
     // Decodes the bytes whole into `sound`: a chunk of the sound's exact
     // length; none when the mixer cannot decode them.
     static void decodeWhole(const std::string& bytes, Sound* sound);
-    // SDL2_mixer's post-mix hook: the limiter over the finished mix.
-    static void limitMix(void* limiter, Uint8* stream, int bytes);
+    // Runs `halt`, which halts sounds that sound, with the step it leaves
+    // in the output smoothed.
+    template <typename Halt>
+    void smoothHalt(Halt halt);
+    // SDL2_mixer's post-mix hook: the smoother and the limiter over the
+    // finished mix.
+    static void finishMix(void* mixer, Uint8* stream, int bytes);
     const Sound* find(int handle) const;
     bool ownsMusic(int handle) const;
 
     std::vector<std::unique_ptr<Sound>> sounds_;
+    std::unique_ptr<HaltSmoother> smoother_;
     std::unique_ptr<OutputLimiter> limiter_;
     std::uint64_t decodedBudget_;
     std::uint64_t decodedBytes_ = 0;           // what the sounds decoded whole keep together

@@ -376,6 +376,83 @@ TEST_F(MixerSoundTest, SoundsDecodedWholeShareOneBudget) {
     }
 }
 
+// What SDL's disk driver writes of the mix while `run` plays and stops
+// sounds on a freshly opened mixer (at the pace of a real device): the
+// samples, channel by channel.
+std::vector<std::int16_t> deviceOutput(kit::MixerSound& sound, const std::function<void()>& run) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "out.raw", 1);
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::vector<std::int16_t> samples;
+    if (sound.open()) {
+        run();
+        sound.close();
+        const std::string raw = test::readFile("out.raw");
+        for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+            samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(raw[i]) |
+                                                        static_cast<unsigned char>(raw[i + 1]) << 8));
+        }
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return samples;
+}
+
+// A sound stopped while it sounds leaves the output at once (it reads as
+// not playing straight away) but with a glide, not a step: whole or
+// streamed, stopped alone or for another tune started with it. The sound is
+// a steady level that rises from silence over 20 ms and lasts 2 s, so that
+// only a stop could step in the output, by the whole level, wherever it
+// falls.
+TEST_F(MixerSoundTest, AStoppedSoundLeavesTheOutputWithoutAStep) {
+    std::string level;
+    for (int i = 0; i < 88200; ++i) {
+        const auto value = static_cast<std::int16_t>(12000 * std::min(i, 882) / 882);
+        level.push_back(static_cast<char>(value & 0xFF));
+        level.push_back(static_cast<char>((value >> 8) & 0xFF));
+    }
+    ASSERT_TRUE(test::writeFile("level.wav", test::wavFile(test::WavFormat{1, 1, 44100, 2, 16}, level)));
+    struct Case {
+        const char* what;
+        bool streamed;
+        bool nextTune;
+    };
+    const Case cases[] = {{"whole, stopped", false, false},
+                          {"streamed, stopped", true, false},
+                          {"whole, another tune started", false, true},
+                          {"streamed, another tune started", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::int16_t> out = deviceOutput(sound_, [&] {
+            const int tune = sound_.load("level.wav", 3, c.streamed);
+            const int next = sound_.load("level.wav", 3, c.streamed);
+            sound_.play(tune, kit::PlayType::Once);
+            SDL_Delay(150);
+            sound_.stop(tune);
+            EXPECT_FALSE(sound_.isPlaying(tune));
+            if (c.nextTune) {
+                sound_.play(next, kit::PlayType::Once);
+                EXPECT_TRUE(sound_.isPlaying(next));
+            }
+            SDL_Delay(100);
+        });
+        // A fifth of a second of stereo frames at least: 250 ms passed.
+        ASSERT_GT(out.size(), 2u * 44100 / 5) << "the disk driver wrote the mix";
+        int loudest = 0, largestStep = 0;
+        for (std::size_t i = 2; i < out.size(); ++i) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(out[i])));
+            largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
+        }
+        EXPECT_GT(loudest, 11000) << "the sound was heard at its level";
+        // The level rises by 14 a frame; a glide of 8 ms falls by 34 a frame
+        // from it, a halt by all 12,000 at once.
+        EXPECT_LT(largestStep, 100);
+        if (!c.nextTune) {
+            EXPECT_EQ(out.back(), 0) << "the stopped sound ended";
+        }
+    }
+}
+
 // Every sound file of the runtime folder loads on the mixer, whole and
 // streamed.
 TEST_F(MixerSoundTest, EveryGameSoundLoadsWholeAndStreamed) {
