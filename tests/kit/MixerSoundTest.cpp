@@ -475,10 +475,19 @@ TEST_F(MixerSoundTest, EveryGameSoundLoadsWholeAndStreamed) {
 
 // A streamed sound reads its file while it plays. Whatever then happens to
 // the file, the game goes on: a file removed or replaced keeps playing what
-// was opened; one cut short in place ends or plays on, and the calls return.
+// was opened, and plays again from its start; one cut short or rewritten in
+// place ends once the mixer has played what it had read, and a new play of
+// it ends too. A stop ends it at once either way.
 TEST_F(MixerSoundTest, AStreamedSoundPlaysOnWhateverHappensToItsFile) {
     const std::string wav = toneWav(22050, 22050 * 4);
     ASSERT_TRUE(sound_.open());
+    // Whether the sound has ended within `ms` milliseconds.
+    auto endsWithin = [this](int handle, int ms) {
+        for (int waited = 0; waited < ms && sound_.isPlaying(handle); waited += 10) {
+            SDL_Delay(10);
+        }
+        return !sound_.isPlaying(handle);
+    };
     struct Case {
         const char* what;
         void (*change)();
@@ -500,15 +509,23 @@ TEST_F(MixerSoundTest, AStreamedSoundPlaysOnWhateverHappensToItsFile) {
         sound_.play(handle, kit::PlayType::Loop);
         SDL_Delay(50);
         c.change();
-        SDL_Delay(200);
         if (c.playsOn) {
+            SDL_Delay(200);
             EXPECT_TRUE(sound_.isPlaying(handle));
+        } else {
+            EXPECT_TRUE(endsWithin(handle, 2000));
         }
         sound_.stop(handle);
         EXPECT_FALSE(sound_.isPlaying(handle));
         sound_.play(handle, kit::PlayType::Once);
-        SDL_Delay(50);
+        if (c.playsOn) {
+            SDL_Delay(50);
+            EXPECT_TRUE(sound_.isPlaying(handle)) << "played again";
+        } else {
+            EXPECT_TRUE(endsWithin(handle, 1000)) << "played again";
+        }
         sound_.stop(handle);
+        EXPECT_FALSE(sound_.isPlaying(handle));
     }
 }
 
