@@ -1,8 +1,9 @@
 // The kit's measure of a sound file decoded whole, against SDL2_mixer's own
 // decode of the same bytes: whatever the bytes, SDL's WAV loader and the
 // mixer never decode more than the measure says, in the decoder's own buffer
-// and in the mixer's. Only bytes the measure puts within 8 MiB are decoded,
-// so that a run stays short.
+// and in the mixer's, and the loader decodes to the format the measure
+// sizes the mixer's converter by. Only bytes the measure puts within 8 MiB
+// are decoded, so that a run stays short.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -35,7 +36,7 @@ bool openMixer(kit::SampleFormat* format) {
     int rate = 0, channels = 0;
     Uint16 sampleFormat = 0;
     Mix_QuerySpec(&rate, &sampleFormat, &channels);
-    *format = kit::SampleFormat{rate, channels, SDL_AUDIO_BITSIZE(sampleFormat) / 8};
+    *format = kit::SampleFormat{rate, channels, sampleFormat};
     return true;
 }
 
@@ -64,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Uint32 length = 0;
         if (SDL_LoadWAV_RW(source, 0, &format, &buffer, &length)) {
             fuzz::require(length <= measured.decoderBytes, "SDL's WAV loader decodes no more than measured");
+            const kit::SampleFormat& decoded = measured.decoderFormat;
+            fuzz::require(format.format == decoded.encoding && format.channels == decoded.channels &&
+                              format.freq == decoded.rate,
+                          "SDL's WAV loader decodes to the format measured");
             SDL_FreeWAV(buffer);
         }
         SDL_RWseek(source, 0, RW_SEEK_SET);

@@ -3,15 +3,19 @@
 // the decode fills.
 #pragma once
 
+#include <SDL_audio.h>
+
 #include <cstdint>
 #include <limits>
 
 namespace kit {
 
 struct SampleFormat {
-    int rate = 0;         // sample frames a second
-    int channels = 0;     // samples a frame
-    int sampleBytes = 0;  // bytes a sample
+    int rate = 0;                // sample frames a second
+    int channels = 0;            // samples a frame
+    std::uint16_t encoding = 0;  // SDL's code of a sample's encoding (AUDIO_S16LSB, ...)
+
+    int sampleBytes() const { return SDL_AUDIO_BITSIZE(encoding) / 8; }
 
     // The bytes of `frames` sample frames at `fromRate` a second once
     // converted to this format; when the rate changes, rounded up and a
@@ -33,7 +37,7 @@ struct SampleFormat {
             converted += part / fromRate + 1;
         }
         std::uint64_t bytes = 0;
-        if (__builtin_mul_overflow(converted, static_cast<std::uint64_t>(channels) * sampleBytes, &bytes)) {
+        if (__builtin_mul_overflow(converted, static_cast<std::uint64_t>(channels) * sampleBytes(), &bytes)) {
             return kSaturated;
         }
         return bytes;
@@ -48,14 +52,31 @@ inline std::uint64_t addSaturated(std::uint64_t a, std::uint64_t b) {
     return __builtin_add_overflow(a, b, &sum) ? SampleFormat::kSaturated : sum;
 }
 
-// The buffers a whole decode fills, at most: the decoder's own (in the
-// file's sample format, before the mixer converts it) and the converted
-// sound the mixer keeps. 0 for a file the decoder refuses.
+// a * b, or kSaturated when that overflows.
+inline std::uint64_t multiplySaturated(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? SampleFormat::kSaturated : product;
+}
+
+// The buffers a whole decode fills, at most: the decoder's own, in the
+// format it decodes to, and the converted sound the mixer keeps. 0 for a
+// file the decoder refuses.
 struct DecodedSize {
     std::uint64_t decoderBytes = 0;
     std::uint64_t mixerBytes = 0;
+    SampleFormat decoderFormat;
 
     std::uint64_t largest() const { return decoderBytes > mixerBytes ? decoderBytes : mixerBytes; }
+
+    // The most memory the load of such a sound holds at once, for a mixer
+    // that keeps sounds in `mixer`. The mixer converts the decoder's buffer
+    // in a working buffer that SDL's converter sizes at the decoder's bytes
+    // times its growth factor (len_mult: tens of times for a low rate, an
+    // 8-bit or a mono sound), allocated while the decoder's buffer is still
+    // there; the sound is then copied into one buffer of its exact length
+    // while the working buffer is still there. Without a conversion the
+    // decoder's buffer is the working one.
+    std::uint64_t workingBytes(const SampleFormat& mixer) const;
 };
 
 }  // namespace kit

@@ -26,13 +26,23 @@ SoundKind soundKind(std::string_view bytes) {
     return starts("ID3") || sync ? SoundKind::Mp3 : SoundKind::Other;
 }
 
-std::string decodedSizeRefusal(std::string_view bytes, const SampleFormat& mixer) {
+DecodedSize measureWholeDecode(std::string_view bytes, const SampleFormat& mixer) {
     const SoundKind kind = soundKind(bytes);
-    const DecodedSize size = kind == SoundKind::Wav   ? wavDecodedSize(bytes, mixer)
-                             : kind == SoundKind::Mp3 ? mp3DecodedSize(bytes, mixer, kMaxDecodedSoundBytes)
-                                                      : DecodedSize{};
+    return kind == SoundKind::Wav   ? wavDecodedSize(bytes, mixer)
+           : kind == SoundKind::Mp3 ? mp3DecodedSize(bytes, mixer, kMaxDecodedSoundBytes)
+                                    : DecodedSize{};
+}
+
+std::string decodedSizeRefusal(const DecodedSize& size, const SampleFormat& mixer, std::uint64_t kept,
+                               std::uint64_t budget) {
     if (size.largest() > kMaxDecodedSoundBytes) {
         return "larger than " + mebibytes(kMaxDecodedSoundBytes) + " decoded";
+    }
+    if (size.workingBytes(mixer) > kMaxDecodedSoundBytes) {
+        return "needs more than " + mebibytes(kMaxDecodedSoundBytes) + " to decode";
+    }
+    if (addSaturated(kept, size.mixerBytes) > budget) {
+        return "past the " + mebibytes(budget) + " that all sounds decoded whole may keep";
     }
     return std::string();
 }

@@ -100,20 +100,34 @@ bool MixerSound::openDevice(const char* driver) {
     mixerFull_ = MIX_MAX_VOLUME;
     mixerFormat_ = kMixerFormat;
     if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
-        mixerFormat_ = SampleFormat{rate, channels, SDL_AUDIO_BITSIZE(format) / 8};
+        mixerFormat_ = SampleFormat{rate, channels, format};
     }
     if (format == AUDIO_S16SYS) {
+        smoother_ = std::make_unique<HaltSmoother>(channels, rate);
         limiter_ = std::make_unique<OutputLimiter>(channels, rate);
         mixerFull_ = MIX_MAX_VOLUME / OutputLimiter::kHeadroom;
-        Mix_SetPostMix(&MixerSound::limitMix, limiter_.get());
+        Mix_SetPostMix(&MixerSound::finishMix, this);
     }
     return true;
 }
 
-void MixerSound::limitMix(void* limiter, Uint8* stream, int bytes) {
-    auto* l = static_cast<OutputLimiter*>(limiter);
-    l->process(reinterpret_cast<std::int16_t*>(stream),
-               bytes / static_cast<int>(sizeof(std::int16_t)) / l->channels());
+void MixerSound::finishMix(void* mixer, Uint8* stream, int bytes) {
+    auto* self = static_cast<MixerSound*>(mixer);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / self->limiter_->channels();
+    self->smoother_->process(samples, frames);
+    self->limiter_->process(samples, frames);
+}
+
+template <typename Halt>
+void MixerSound::smoothHalt(Halt halt) {
+    if (smoother_) {
+        smoother_->haltStarting();
+    }
+    halt();
+    if (smoother_) {
+        smoother_->haltDone();
+    }
 }
 
 void MixerSound::close() {
@@ -128,7 +142,9 @@ void MixerSound::close() {
         open_ = false;
     }
     sounds_.clear();
+    smoother_.reset();
     limiter_.reset();
+    decodedBytes_ = 0;
     channelCount_ = 0;
     musicOwner_ = -1;
     if (audioStarted_) {
@@ -137,11 +153,30 @@ void MixerSound::close() {
     }
 }
 
-std::string MixerSound::wholeDecodeRefusal(const std::string& bytes) const {
+std::string MixerSound::wholeDecodeRefusal(const std::string& bytes, const DecodedSize& size) const {
     if (soundKind(bytes) == SoundKind::Other) {
         return "not a WAV or MP3 sound";
     }
-    return decodedSizeRefusal(bytes, mixerFormat_);
+    return decodedSizeRefusal(size, mixerFormat_, decodedBytes_, decodedBudget_);
+}
+
+void MixerSound::decodeWhole(const std::string& bytes, Sound* sound) {
+    // The reader is closed here, not by the mixer: SDL2_mixer 2.6 leaves it
+    // open when it cannot tell a file of fewer than 12 bytes.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    std::unique_ptr<Mix_Chunk, SdlFree<Mix_FreeChunk>> decoded(Mix_LoadWAV_RW(source, 0));
+    SDL_RWclose(source);
+    if (!decoded) {
+        return;
+    }
+    // The decoded chunk keeps the buffer it was converted in, several times
+    // the sound's length, or the one its decoder grew: the sound is copied
+    // into one of its own length, which the chunk uses as it is.
+    const Uint32 length = decoded->alen;
+    sound->samples.reset(new Uint8[std::max<Uint32>(length, 1)]);
+    std::copy_n(decoded->abuf, length, sound->samples.get());
+    decoded.reset();
+    sound->chunk.reset(Mix_QuickLoad_RAW(sound->samples.get(), length));
 }
 
 int MixerSound::load(const char* path, int buffers, bool streamed) {
@@ -156,10 +191,11 @@ int MixerSound::load(const char* path, int buffers, bool streamed) {
     // whole now and decoded from memory.
     bool readable = streamed ? file.ok() && file.size() > 0 : file.appendRest(&bytes) && !bytes.empty();
     // One decoded whole is refused, before decoding, unless it is WAV or MP3
-    // within the decoded size limit.
+    // within the decoded size limits and the budget of all of them.
+    const DecodedSize size = readable && !streamed ? measureWholeDecode(bytes, mixerFormat_) : DecodedSize{};
     std::string refusal = !readable  ? soundFileRefusal(file)
                           : streamed ? std::string()
-                                     : wholeDecodeRefusal(bytes);
+                                     : wholeDecodeRefusal(bytes, size);
     if (!refusal.empty()) {
         reportFault(std::string("sound: cannot load \"") + path + "\": " + refusal);
         return -1;
@@ -167,17 +203,14 @@ int MixerSound::load(const char* path, int buffers, bool streamed) {
     if (streamed) {
         sound->music.reset(Mix_LoadMUS_RW(readerOf(file.release()), 1));
     } else {
-        // The reader is closed here, not by the mixer: SDL2_mixer 2.6 leaves
-        // it open when it cannot tell a file of fewer than 12 bytes.
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        sound->chunk.reset(Mix_LoadWAV_RW(source, 0));
-        SDL_RWclose(source);
+        decodeWhole(bytes, sound.get());
     }
     if (!sound->chunk && !sound->music) {
         reportFault(std::string("sound: cannot load \"") + path + "\": " + Mix_GetError());
         return -1;
     }
     if (sound->chunk) {
+        decodedBytes_ += size.mixerBytes;
         sound->firstChannel = channelCount_;
         sound->channels = std::max(buffers, 1);
         channelCount_ += sound->channels;
@@ -211,7 +244,14 @@ void MixerSound::play(int handle, PlayType type) {
     if (sound.music) {
         // The one music stream: starting this sound ends any other streamed one.
         Mix_VolumeMusic(sound.mixerVolume);
-        if (Mix_PlayMusic(sound.music.get(), loop ? -1 : 0) == 0) {
+        int played = -1;
+        auto start = [&] { played = Mix_PlayMusic(sound.music.get(), loop ? -1 : 0); };
+        if (Mix_PlayingMusic() != 0) {
+            smoothHalt(start);
+        } else {
+            start();
+        }
+        if (played == 0) {
             musicOwner_ = handle;
         } else {
             musicOwner_ = -1;
@@ -233,13 +273,21 @@ void MixerSound::stop(int handle) {
     }
     if (sound->music) {
         if (ownsMusic(handle)) {
-            Mix_HaltMusic();
+            if (Mix_PlayingMusic() != 0) {
+                smoothHalt(Mix_HaltMusic);
+            } else {
+                Mix_HaltMusic();
+            }
             musicOwner_ = -1;
         }
         return;
     }
-    for (int i = 0; i < sound->channels; ++i) {
-        Mix_HaltChannel(sound->firstChannel + i);
+    if (voicesPlaying(handle) > 0) {
+        smoothHalt([sound] {
+            for (int i = 0; i < sound->channels; ++i) {
+                Mix_HaltChannel(sound->firstChannel + i);
+            }
+        });
     }
 }
 

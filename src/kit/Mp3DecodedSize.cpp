@@ -95,7 +95,8 @@ DecodedSize mp3DecodedSize(std::string_view file, const SampleFormat& mixer, std
         }
         frames += static_cast<std::uint64_t>(std::max(mpg123_spf(decoder.get()), 0));
     }
-    return DecodedSize{0, total()};
+    // The decoder decodes straight into the mixer's format.
+    return DecodedSize{total(), total(), mixer};
 }
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 // sample, so it finds the frames the decoder would decode (past tags and
 // junk between frames, whatever an info frame claims), each with its own
 // sample count and rate, and the converted length is summed over them.
+// The mixer's MP3 decoder decodes straight into the mixer's format, in one
+// buffer that it grows as it goes: its buffer is the sound the mixer keeps.
 // Bounded work over the bytes in memory: a header parse a frame.
 #pragma once
 

@@ -12,6 +12,7 @@ void RecordedSound::begin(KitLog&) {
     failingPath_.clear();
     sounds_.clear();
     calls_.clear();
+    decodedBytes_ = 0;
     streaming_ = false;
 }
 
@@ -27,11 +28,14 @@ int RecordedSound::load(const char* path, int buffers) {
     std::string bytes;
     bool readable = file.appendRest(&bytes) && !bytes.empty();
     // As the mixer does, a sound decoded whole is measured before decoding,
-    // in the format the kit asks the device for. Like a corrupt file, one in
-    // a format the mixer does not decode whole loads here.
+    // in the format the kit asks the device for, and counted against the
+    // budget of all of them. Like a corrupt file, one in a format the mixer
+    // does not decode whole loads here.
+    const DecodedSize size =
+        readable && !streaming_ ? measureWholeDecode(bytes, kMixerFormat) : DecodedSize{};
     std::string refusal = !readable    ? soundFileRefusal(file)
                           : streaming_ ? std::string()
-                                       : decodedSizeRefusal(bytes, kMixerFormat);
+                                       : decodedSizeRefusal(size, kMixerFormat, decodedBytes_);
     bool failing = !failingPath_.empty() && call.path.find(failingPath_) != std::string::npos;
     if (!refusal.empty() || failing) {
         std::string text = "sound: cannot load \"" + call.path + "\": " + (failing ? "undecodable" : refusal);
@@ -39,6 +43,7 @@ int RecordedSound::load(const char* path, int buffers) {
         calls_.push_back(call);
         return -1;
     }
+    decodedBytes_ += size.mixerBytes;
     Sound sound;
     sound.voices.resize(streaming_ ? 1 : static_cast<size_t>(std::max(buffers, 1)));
     sounds_.push_back(sound);

@@ -2,9 +2,11 @@
 // each sound keeps the state of its voices so that tests can tell what would
 // be heard. Loads succeed when the file exists, can be read and is within
 // the sound files' size limit, and, for a sound decoded whole, within the
-// decoded size limit as the mixer measures it.
+// decoded size limits and the budget of all sounds decoded whole as the
+// mixer measures them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ private:
     std::vector<Sound> sounds_;
     std::vector<headless::SoundCall> calls_;
     std::string failingPath_;
+    std::uint64_t decodedBytes_ = 0;  // what the sounds decoded whole keep together
     bool streaming_ = false;
 };
 

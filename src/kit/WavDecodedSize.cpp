@@ -122,13 +122,18 @@ DecodedSize wavDecodedSize(std::string_view file, const SampleFormat& mixer) {
     const std::uint64_t held = std::min<std::uint64_t>(dataChunk.length, file.size() - dataChunk.position);
     const std::uint64_t blocks = held / blockAlign;
     std::uint64_t decoderBytes = 0;
-    std::uint64_t sampleBytes = 2;
+    // What the loader decodes to: the samples as they are for PCM and float,
+    // 16-bit ones for the others.
+    std::uint16_t decoded = AUDIO_S16LSB;
     switch (encoding) {
         case kPcm:
         case kFloat:
             // 24-bit samples are widened to 32 bits, one per channel for each
             // block, whatever the block's size.
-            sampleBytes = bits <= 8 ? 1 : bits <= 16 ? 2 : 4;
+            decoded = encoding == kFloat ? AUDIO_F32LSB
+                      : bits <= 8        ? AUDIO_U8
+                      : bits <= 16       ? AUDIO_S16LSB
+                                         : AUDIO_S32LSB;
             decoderBytes = encoding == kPcm && bits == 24 ? blocks * channels * 4 : blocks * blockAlign;
             break;
         case kALaw:
@@ -159,8 +164,9 @@ DecodedSize wavDecodedSize(std::string_view file, const SampleFormat& mixer) {
             return {};
     }
     // What the mixer converts is whole frames of the loader's format.
-    const std::uint64_t frames = decoderBytes / (sampleBytes * channels);
-    return DecodedSize{decoderBytes, mixer.bytesOf(frames, rate)};
+    const SampleFormat format{static_cast<int>(rate), static_cast<int>(channels), decoded};
+    const std::uint64_t frames = decoderBytes / (static_cast<std::uint64_t>(format.sampleBytes()) * channels);
+    return DecodedSize{decoderBytes, mixer.bytesOf(frames, rate), format};
 }
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "support/HeadlessKit.h"
+#include "support/SoundFiles.h"
 
 namespace {
 
@@ -95,6 +96,37 @@ TEST_F(HeadlessSoundTest, MissingUnreadableOrFailingFilesGiveMinusOneAndAreRecor
         EXPECT_EQ(callsOf("load").back().handle, -1);
     }
     EXPECT_EQ(kit::loadSound("se/a.wav", 3), 0);
+}
+
+// As the mixer does, the sounds decoded whole share one budget of 256 MiB:
+// a load that would take them past it is refused with one line naming it
+// and recorded, while a smaller one that fits still loads; streamed sounds
+// are not counted, and a new start begins from nothing.
+TEST_F(HeadlessSoundTest, SoundsDecodedWholeShareOneBudget) {
+    // 8-bit mono at 8 kHz: 11.8 MiB and 2.1 MiB once converted.
+    ASSERT_TRUE(test::writeFile("se/long.wav", test::humWav(8000, 560'000)));
+    ASSERT_TRUE(test::writeFile("se/short.wav", test::humWav(8000, 100'000)));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "started" : "started again");
+        for (int load = 0; load < 21; ++load) {
+            ASSERT_GE(kit::loadSound("se/long.wav", 3), 0) << "load " << load;
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(kit::loadSound("se/long.wav", 3), -1);
+        const std::string refused = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(test::lines(refused).size(), 1u) << refused;
+        EXPECT_EQ(test::linesWith(refused,
+                                  "sound: cannot load \"se/long.wav\": past the 256 MiB that all "
+                                  "sounds decoded whole may keep"),
+                  1)
+            << refused;
+        EXPECT_EQ(callsOf("load").back().handle, -1);
+        EXPECT_GE(kit::loadSound("se/short.wav", 3), 0);
+        kit::setStreamingLoads(true);
+        EXPECT_GE(kit::loadSound("se/long.wav", 3), 0);
+        kit::end();
+        ASSERT_EQ(kit::start(), 0);
+    }
 }
 
 TEST_F(HeadlessSoundTest, CallsOnInvalidHandlesAreRecordedAndDoNothing) {

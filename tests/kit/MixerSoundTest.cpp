@@ -243,15 +243,16 @@ TEST_F(MixerSoundTest, FilesOverTheSizeLimitAreRefusedAndFilesAtItLoad) {
 }
 
 // A sound decoded whole is measured before it is decoded. One that would
-// decode past the limit, whatever it is named or its header claims, is
-// refused with one line naming it, and the headless backend refuses it with
-// the same line; streamed (decoded while it plays) it loads, when the mixer
-// can play it at all. One that is neither WAV nor MP3 (here a module, which
-// SDL2_mixer decodes too) cannot be measured before decoding: the mixer
-// refuses it whole, and the headless backend, which decodes nothing, loads
-// it as it loads a corrupt file.
+// decode past the limit, or whose load would hold more than it at once (the
+// converter's working buffer and the copy of the sound), whatever it is
+// named or its header claims, is refused with one line naming it, and the
+// headless backend refuses it with the same line; streamed (decoded while it
+// plays) it loads, when the mixer can play it at all. One that is neither
+// WAV nor MP3 (here a module, which SDL2_mixer decodes too) cannot be
+// measured before decoding: the mixer refuses it whole, and the headless
+// backend, which decodes nothing, loads it as it loads a corrupt file.
 TEST_F(MixerSoundTest, SoundsDecodedWholeAreMeasuredBeforeDecoding) {
-    enum class Outcome { Loads, TooLong, NotWavOrMp3 };
+    enum class Outcome { Loads, TooLong, TooMuchToDecode, NotWavOrMp3 };
     struct Case {
         const char* what;
         std::function<std::string()> make;
@@ -262,16 +263,28 @@ TEST_F(MixerSoundTest, SoundsDecodedWholeAreMeasuredBeforeDecoding) {
     using test::kLowRateFrame;
     using test::mp3Frames;
     using test::WavFormat;
-    // 8-bit mono at the mixer's rate decodes to four bytes a sample.
+    // 8-bit mono at the mixer's rate decodes to four bytes a sample. SDL's
+    // converter works on it in a buffer of eight bytes a sample, allocated
+    // while the loader's buffer is there, and the sound is then copied out
+    // of it: twelve bytes a sample at most at once.
     const std::size_t atLimit = kit::kMaxDecodedSoundBytes / 4;
+    const std::size_t workingAtLimit = kit::kMaxDecodedSoundBytes / 12;
     const Case cases[] = {
         {"8 kHz 8-bit mono, 3.2 MB: 70 MB decoded", [] { return test::humWav(8000, 3'200'000); },
          Outcome::TooLong},
         {"3 samples a second, 1300 bytes: 7 minutes", [] { return test::humWav(3, 1300); }, Outcome::TooLong},
-        {"44.1 kHz 8-bit mono, the limit decoded", [=] { return test::humWav(44100, atLimit); },
-         Outcome::Loads},
-        {"44.1 kHz 8-bit mono, a sample over the limit", [=] { return test::humWav(44100, atLimit + 1); },
-         Outcome::TooLong},
+        {"44.1 kHz 8-bit mono, a sample over the limit decoded",
+         [=] { return test::humWav(44100, atLimit + 1); }, Outcome::TooLong},
+        {"44.1 kHz 8-bit mono, its load holding the limit",
+         [=] { return test::humWav(44100, workingAtLimit); }, Outcome::Loads},
+        {"44.1 kHz 8-bit mono, its load holding a sample more",
+         [=] { return test::humWav(44100, workingAtLimit + 1); }, Outcome::TooMuchToDecode},
+        // Under the limit decoded, but converted in a buffer of 96 bytes a
+        // sample of the file.
+        {"8 kHz 8-bit mono, 1 MB: 21 MiB decoded, 96 MB to convert",
+         [] { return test::humWav(8000, 1'000'000); }, Outcome::TooMuchToDecode},
+        {"424 bytes at 1 sample a second: 63.9 MiB decoded, 268 MB to convert",
+         [] { return test::humWav(1, 380); }, Outcome::TooMuchToDecode},
         {"a data chunk claiming 4 GiB, holding 1000 bytes",
          [] {
              return test::wavFile(WavFormat{1, 1, 8000, 1, 8}, std::string(1000, '\x80'), 0xFFFFFFF0u);
@@ -306,6 +319,10 @@ TEST_F(MixerSoundTest, SoundsDecodedWholeAreMeasuredBeforeDecoding) {
          },
          Outcome::TooLong},
         {"MP3 of 8 kbit/s frames: 72 s", [] { return mp3Frames(kLowRateFrame, 1000); }, Outcome::Loads},
+        // The decoder grows its buffer to the sound's length, which is then
+        // copied out of it: twice the sound's length at once.
+        {"MP3 of 8 kbit/s frames: 36 MiB decoded", [] { return mp3Frames(kLowRateFrame, 3000); },
+         Outcome::TooMuchToDecode},
         {"a module of 2 KiB: 7 minutes", [] { return test::slowModule(12); }, Outcome::NotWavOrMp3},
     };
     ASSERT_TRUE(sound_.open());
@@ -317,14 +334,122 @@ TEST_F(MixerSoundTest, SoundsDecodedWholeAreMeasuredBeforeDecoding) {
         const int mixer = sound_.load("case.wav", 3, false);
         const int headless = kit::loadSound("case.wav", 3);
         const std::string said = testing::internal::GetCapturedStderr();
-        const int refusals = c.outcome == Outcome::TooLong ? 2 : c.outcome == Outcome::NotWavOrMp3 ? 1 : 0;
-        const std::string why =
-            c.outcome == Outcome::TooLong ? "larger than 64 MiB decoded" : "not a WAV or MP3 sound";
+        const bool refusedByBoth = c.outcome == Outcome::TooLong || c.outcome == Outcome::TooMuchToDecode;
+        const int refusals = refusedByBoth ? 2 : c.outcome == Outcome::NotWavOrMp3 ? 1 : 0;
+        const std::string why = c.outcome == Outcome::TooLong           ? "larger than 64 MiB decoded"
+                                : c.outcome == Outcome::TooMuchToDecode ? "needs more than 64 MiB to decode"
+                                                                        : "not a WAV or MP3 sound";
         EXPECT_EQ(mixer >= 0, c.outcome == Outcome::Loads);
-        EXPECT_EQ(headless >= 0, c.outcome != Outcome::TooLong);
+        EXPECT_EQ(headless >= 0, !refusedByBoth);
         EXPECT_EQ(test::lines(said).size(), static_cast<std::size_t>(refusals)) << said;
         EXPECT_EQ(test::linesWith(said, "sound: cannot load \"case.wav\": " + why), refusals) << said;
         EXPECT_EQ(sound_.load("case.wav", 3, true) >= 0, c.streams) << "streamed";
+    }
+}
+
+// The sounds decoded whole share one budget, here a small one: a sound
+// that would take them past it is refused with one line naming it, while a
+// smaller one that fits still loads; streamed sounds are not counted, and a
+// mixer opened afresh starts from nothing.
+TEST_F(MixerSoundTest, SoundsDecodedWholeShareOneBudget) {
+    // 8-bit mono at the mixer's rate: 1.1 MiB and 0.4 MiB once converted.
+    ASSERT_TRUE(test::writeFile("part.wav", test::humWav(44100, 300'000)));
+    ASSERT_TRUE(test::writeFile("small.wav", test::humWav(44100, 100'000)));
+    kit::MixerSound mixer(3u << 20);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "opened" : "opened again");
+        ASSERT_TRUE(mixer.open());
+        EXPECT_GE(mixer.load("part.wav", 3, false), 0);
+        EXPECT_GE(mixer.load("part.wav", 3, false), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(mixer.load("part.wav", 3, false), -1);
+        const std::string refused = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(test::lines(refused).size(), 1u) << refused;
+        EXPECT_EQ(
+            test::linesWith(refused,
+                            "sound: cannot load \"part.wav\": past the 3 MiB that all sounds decoded whole"),
+            1)
+            << refused;
+        EXPECT_GE(mixer.load("small.wav", 3, false), 0);
+        EXPECT_GE(mixer.load("part.wav", 3, true), 0);
+        mixer.close();
+    }
+}
+
+// What SDL's disk driver writes of the mix while `run` plays and stops
+// sounds on a freshly opened mixer (at the pace of a real device): the
+// samples, channel by channel.
+std::vector<std::int16_t> deviceOutput(kit::MixerSound& sound, const std::function<void()>& run) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "out.raw", 1);
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::vector<std::int16_t> samples;
+    if (sound.open()) {
+        run();
+        sound.close();
+        const std::string raw = test::readFile("out.raw");
+        for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+            samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(raw[i]) |
+                                                        static_cast<unsigned char>(raw[i + 1]) << 8));
+        }
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return samples;
+}
+
+// A sound stopped while it sounds leaves the output at once (it reads as
+// not playing straight away) but with a glide, not a step: whole or
+// streamed, stopped alone or for another tune started with it. The sound is
+// a steady level that rises from silence over 20 ms and lasts 2 s, so that
+// only a stop could step in the output, by the whole level, wherever it
+// falls.
+TEST_F(MixerSoundTest, AStoppedSoundLeavesTheOutputWithoutAStep) {
+    std::string level;
+    for (int i = 0; i < 88200; ++i) {
+        const auto value = static_cast<std::int16_t>(12000 * std::min(i, 882) / 882);
+        level.push_back(static_cast<char>(value & 0xFF));
+        level.push_back(static_cast<char>((value >> 8) & 0xFF));
+    }
+    ASSERT_TRUE(test::writeFile("level.wav", test::wavFile(test::WavFormat{1, 1, 44100, 2, 16}, level)));
+    struct Case {
+        const char* what;
+        bool streamed;
+        bool nextTune;
+    };
+    const Case cases[] = {{"whole, stopped", false, false},
+                          {"streamed, stopped", true, false},
+                          {"whole, another tune started", false, true},
+                          {"streamed, another tune started", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::int16_t> out = deviceOutput(sound_, [&] {
+            const int tune = sound_.load("level.wav", 3, c.streamed);
+            const int next = sound_.load("level.wav", 3, c.streamed);
+            sound_.play(tune, kit::PlayType::Once);
+            SDL_Delay(150);
+            sound_.stop(tune);
+            EXPECT_FALSE(sound_.isPlaying(tune));
+            if (c.nextTune) {
+                sound_.play(next, kit::PlayType::Once);
+                EXPECT_TRUE(sound_.isPlaying(next));
+            }
+            SDL_Delay(100);
+        });
+        // A fifth of a second of stereo frames at least: 250 ms passed.
+        ASSERT_GT(out.size(), 2u * 44100 / 5) << "the disk driver wrote the mix";
+        int loudest = 0, largestStep = 0;
+        for (std::size_t i = 2; i < out.size(); ++i) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(out[i])));
+            largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
+        }
+        EXPECT_GT(loudest, 11000) << "the sound was heard at its level";
+        // The level rises by 14 a frame; a glide of 8 ms falls by 34 a frame
+        // from it, a halt by all 12,000 at once.
+        EXPECT_LT(largestStep, 100);
+        if (!c.nextTune) {
+            EXPECT_EQ(out.back(), 0) << "the stopped sound ended";
+        }
     }
 }
 
@@ -350,10 +475,19 @@ TEST_F(MixerSoundTest, EveryGameSoundLoadsWholeAndStreamed) {
 
 // A streamed sound reads its file while it plays. Whatever then happens to
 // the file, the game goes on: a file removed or replaced keeps playing what
-// was opened; one cut short in place ends or plays on, and the calls return.
+// was opened, and plays again from its start; one cut short or rewritten in
+// place ends once the mixer has played what it had read, and a new play of
+// it ends too. A stop ends it at once either way.
 TEST_F(MixerSoundTest, AStreamedSoundPlaysOnWhateverHappensToItsFile) {
     const std::string wav = toneWav(22050, 22050 * 4);
     ASSERT_TRUE(sound_.open());
+    // Whether the sound has ended within `ms` milliseconds.
+    auto endsWithin = [this](int handle, int ms) {
+        for (int waited = 0; waited < ms && sound_.isPlaying(handle); waited += 10) {
+            SDL_Delay(10);
+        }
+        return !sound_.isPlaying(handle);
+    };
     struct Case {
         const char* what;
         void (*change)();
@@ -375,15 +509,23 @@ TEST_F(MixerSoundTest, AStreamedSoundPlaysOnWhateverHappensToItsFile) {
         sound_.play(handle, kit::PlayType::Loop);
         SDL_Delay(50);
         c.change();
-        SDL_Delay(200);
         if (c.playsOn) {
+            SDL_Delay(200);
             EXPECT_TRUE(sound_.isPlaying(handle));
+        } else {
+            EXPECT_TRUE(endsWithin(handle, 2000));
         }
         sound_.stop(handle);
         EXPECT_FALSE(sound_.isPlaying(handle));
         sound_.play(handle, kit::PlayType::Once);
-        SDL_Delay(50);
+        if (c.playsOn) {
+            SDL_Delay(50);
+            EXPECT_TRUE(sound_.isPlaying(handle)) << "played again";
+        } else {
+            EXPECT_TRUE(endsWithin(handle, 1000)) << "played again";
+        }
         sound_.stop(handle);
+        EXPECT_FALSE(sound_.isPlaying(handle));
     }
 }
 

@@ -2,6 +2,7 @@
 // and what playSe and playBgm make the kit do.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,6 +52,15 @@ protected:
         }
         return found;
     }
+    // The loads that loadSounds makes: every effect, and every tune slot
+    // that names a file.
+    static std::size_t loadsMade() {
+        std::size_t tunes = 0;
+        for (const BgmFile& tune : kBgmFiles) {
+            tunes += tune.path != nullptr ? 1 : 0;
+        }
+        return static_cast<std::size_t>(kSeCount) + tunes;
+    }
     static int bgm(BgmId id) { return bgmHandles[static_cast<int>(id)]; }
     static int se(SeId id) { return seHandles[static_cast<int>(id)]; }
 
@@ -74,9 +84,9 @@ TEST_F(SoundTablesTest, LoadsEffectsWholeThenMusicStreamedByDefault) {
         }
     }
     EXPECT_EQ(streamingAt, kSeCount) << "streaming is switched on between the effects and the music";
-    // The eleven effects, then the thirteen tunes (which file each load
-    // reads, and in what order: ManifestTest.cpp).
-    ASSERT_EQ(loads.size(), 24u);
+    // The effects, then the tunes (which file each load reads, and in what
+    // order: ManifestTest.cpp).
+    ASSERT_EQ(loads.size(), loadsMade());
     for (size_t i = 0; i < loads.size(); ++i) {
         EXPECT_EQ(loads[i].value, 3) << loads[i].path;
         EXPECT_EQ(loads[i].streamed, i >= static_cast<size_t>(kSeCount)) << loads[i].path;
@@ -278,7 +288,7 @@ TEST_F(SoundTablesTest, StartUpLoadsTheSoundsWhileNowLoadingShows) {
             play = call;
         }
     }
-    ASSERT_EQ(loads.size(), 24u);
+    ASSERT_EQ(loads.size(), loadsMade());
     for (const SoundCall& load : loads) {
         EXPECT_EQ(load.presents, 1) << load.path;
         EXPECT_GE(load.handle, 0) << load.path;
