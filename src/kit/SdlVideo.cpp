@@ -227,18 +227,17 @@ bool SdlVideo::createRenderer(int refresh, Presenting& presenting, std::string& 
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
-    if (renderer_ == nullptr && !software) {
-        log_->line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        // The software renderer never waits for the vertical blank, here
-        // or after a later change of display.
+    if (renderer_ == nullptr) {
+        if (!createOtherRenderer(software, error)) {
+            return false;
+        }
+        // The other kind waits for no vertical blank, here or after a later
+        // change of display.
         pacer_.vsyncRefused();
     }
-    if (renderer_ == nullptr) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return false;
-    }
+    // An OpenGL renderer makes SDL create the window anew (a new X window):
+    // the watch follows it.
+    windowLoss_.watch(window_.get());
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_.get(), &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -253,9 +252,42 @@ bool SdlVideo::createRenderer(int refresh, Presenting& presenting, std::string& 
     log_->line(text("renderer: %s (%s%s)", info.name,
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
                     vsync ? ", vsync" : ""));
-    presenting.software = software;
+    presenting.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     presenting.vsync = vsync;
     return true;
+}
+
+bool SdlVideo::createOtherRenderer(bool softwareRefused, std::string& error) {
+    const char* kind = softwareRefused ? "software" : "accelerated";
+    std::string why = SDL_GetError();
+    // SDL's reason for the software renderer is a general one; its usual
+    // cause is a window pixel format it cannot draw in (a 10-bit or an
+    // 8-bit X display), which is named with it.
+    if (softwareRefused) {
+        why +=
+            text(", window pixel format %s", SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window_.get())));
+    }
+    log_->line(text("%s renderer refused (%s); trying the others", kind, why.c_str()));
+    std::string reasons = std::string(kind) + ": " + why;
+    if (!softwareRefused) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo driver;
+        if (SDL_GetRenderDriverInfo(i, &driver) != 0 ||
+            ((driver.flags & SDL_RENDERER_SOFTWARE) != 0) == softwareRefused) {
+            continue;
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), i, 0));
+        if (renderer_ != nullptr) {
+            log_->line(text("using the %s renderer instead", driver.name));
+            return true;
+        }
+        log_->line(text("%s renderer refused (%s)", driver.name, SDL_GetError()));
+        reasons += text("; %s: %s", driver.name, SDL_GetError());
+    }
+    error = "cannot create a renderer (" + reasons + ")";
+    return false;
 }
 
 bool SdlVideo::createScreenTexture(std::string& error) {

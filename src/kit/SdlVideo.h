@@ -71,9 +71,15 @@ private:
     // Logs the window's display; its refresh rate, 0 when unknown.
     int logDisplay();
     // Creates the renderer (software where asked or where there is no
-    // graphics device; software again when the accelerated one is refused),
-    // sets the pacer's vsync for the display's refresh and logs the result.
+    // graphics device; the other kind when the one chosen is refused, as the
+    // software one is on a 10-bit X display), sets the pacer's vsync for the
+    // display's refresh, watches the window it leaves and logs the result.
     bool createRenderer(int refresh, Presenting& presenting, std::string& error);
+    // The renderer of the kind chosen was refused (softwareRefused: the
+    // software one, else every accelerated one): tries SDL's render drivers
+    // of the other kind in SDL's order, without vsync, and logs each
+    // refusal and the one that serves. false with every refusal in error.
+    bool createOtherRenderer(bool softwareRefused, std::string& error);
     // Creates the streaming texture the back buffer is uploaded to.
     bool createScreenTexture(std::string& error);
     // Logs how presents are paced.
