@@ -10,6 +10,7 @@
 #include "kit/ColourDepth.h"
 #include "kit/KitLog.h"
 #include "kit/PictureFit.h"
+#include "kit/WindowFrame.h"
 
 namespace kit {
 
@@ -142,7 +143,15 @@ bool SdlVideo::startVideo(std::string& error) {
 }
 
 bool SdlVideo::openWindow(std::string& error) {
-    int zoom = config_.windowed ? zoomThatFits(config_.zoom()) : config_.zoom();
+    int zoom = config_.zoom();
+    // A window that would not fit the desktop's usable area opens at the
+    // largest magnification that does; its frame is counted once it has one.
+    SDL_Rect usable{};
+    bool usableKnown = config_.windowed && SDL_GetDisplayUsableBounds(kWindowDisplay, &usable) == 0;
+    if (usableKnown) {
+        zoom = PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w,
+                                               usable.h);
+    }
     int width = config_.screenWidth * zoom;
     int height = config_.screenHeight * zoom;
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -165,6 +174,11 @@ bool SdlVideo::openWindow(std::string& error) {
     }
     windowLoss_.watch(window_.get());
     if (config_.windowed) {
+        if (usableKnown) {
+            zoom = fitWithFrame(zoom, usable);
+            width = config_.screenWidth * zoom;
+            height = config_.screenHeight * zoom;
+        }
         log_->line(text("window: %dx%d, magnification %d", width, height, zoom));
     } else {
         PictureFit fit = PictureFit::onto(config_.screenWidth, config_.screenHeight, width, height);
@@ -179,16 +193,32 @@ bool SdlVideo::openWindow(std::string& error) {
     return true;
 }
 
-int SdlVideo::zoomThatFits(int zoom) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(kWindowDisplay, &usable) != 0) {
-        return zoom;
+int SdlVideo::fitWithFrame(int zoom, const SDL_Rect& usable) {
+    FrameBorders frame = WindowFrame::await(window_.get());
+    int fitted = PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w,
+                                                 usable.h, frame.width(), frame.height());
+    if (fitted < config_.zoom()) {
+        std::string withFrame =
+            frame.any() ? text(" with the window's frame (%d x %d)", frame.width(), frame.height()) : "";
+        log_->line(text("Zoom %.0f does not fit the desktop's usable area %d x %d%s: magnification %d",
+                        std::floor(config_.windowScale), usable.w, usable.h, withFrame.c_str(), fitted));
     }
-    int fitted =
-        PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w, usable.h);
+    if (!frame.any()) {
+        return fitted;
+    }
+    int width = config_.screenWidth * fitted;
+    int height = config_.screenHeight * fitted;
+    WindowSpot spot;
+    SDL_GetWindowPosition(window_.get(), &spot.x, &spot.y);
     if (fitted < zoom) {
-        log_->line(text("Zoom %.0f does not fit the desktop's usable area %d x %d: magnification %d",
-                        std::floor(config_.windowScale), usable.w, usable.h, fitted));
+        SDL_SetWindowSize(window_.get(), width, height);
+    }
+    // Placed for its size without the frame, the frame may reach past the
+    // usable area (the title bar under a panel, the bottom off-screen).
+    if (fitted < zoom ||
+        !WindowFrame::within(spot, width, height, frame, usable.x, usable.y, usable.w, usable.h)) {
+        spot = WindowFrame::centred(width, height, frame, usable.x, usable.y, usable.w, usable.h);
+        SDL_SetWindowPosition(window_.get(), spot.x, spot.y);
     }
     return fitted;
 }
