@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "kit/ColourDepth.h"
+#include "kit/DisplayProbe.h"
 #include "kit/KitLog.h"
 #include "kit/PictureFit.h"
 #include "kit/WindowFrame.h"
@@ -123,7 +124,9 @@ bool SdlVideo::startVideo(std::string& error) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (!started) {
-        error = std::string("cannot start video: ") + SDL_GetError();
+        std::string why = SDL_GetError();
+        std::string shortage = DisplayProbe::descriptorShortage();
+        error = "cannot start video: " + (shortage.empty() ? why : shortage);
         return false;
     }
     videoStarted_ = true;
@@ -133,9 +136,18 @@ bool SdlVideo::startVideo(std::string& error) {
     // game would then run unseen. They are used only when asked for.
     bool invisible = driverName == "offscreen" || driverName == "dummy";
     if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        // The display may be there, out of the process's reach for want of
+        // a file descriptor: that is checked as SDL tried it, with no video.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+        std::string shortage = DisplayProbe::descriptorShortage();
         const char* display = SDL_getenv("DISPLAY");
-        error = std::string("cannot start video: no display could be opened (DISPLAY ") +
-                (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
+        error =
+            "cannot start video: " +
+            (!shortage.empty()
+                 ? shortage
+                 : std::string("no display could be opened (DISPLAY ") +
+                       (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")");
         return false;
     }
     log_->line("video driver: " + driverName);

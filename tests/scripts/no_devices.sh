@@ -4,7 +4,8 @@
 # code (no crash, no unseen run); under Xvfb without a usable sound driver
 # it plays silently, says so once, and ends with code 0 on SIGTERM; on a
 # 10-bit display, which the software renderer cannot draw in, another
-# renderer shows it; with too little memory, or an 8-bit display no
+# renderer shows it; with too few file descriptors it says so, not that
+# there is no display; with too little memory, or an 8-bit display no
 # renderer draws in, it says why and ends with code 1 instead of aborting.
 # Usage: bash no_devices.sh GAME_DIR BUILD_DIR
 set -euo pipefail
@@ -56,6 +57,20 @@ kill -0 "$game_pid" 2>/dev/null || fail "without sound the program ended early"
 grep -qiE '^lumbara: .*sound' "$work/game.err" || fail "the message does not name the sound"
 stop_game TERM
 echo "no sound: $(grep '^lumbara: ' "$work/game.err")"
+
+# --- Too few file descriptors (ulimit -n) with the display there: the
+# game names the cause, not a missing display, in its one line, code 1.
+printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+for fds in 8 12; do
+  code=0
+  (ulimit -n "$fds" && exec env SDL_AUDIODRIVER=dummy timeout 20 ./lumbara >"$work/game.out" 2>"$work/game.err") ||
+    code=$?
+  [ "$code" -eq 1 ] || fail "with ulimit -n $fds: code $code, not 1"
+  [ "$(grep -c '' "$work/game.err")" -eq 1 ] &&
+    grep -q "^lumbara: cannot start video: no file descriptor left .*ulimit -n $fds" "$work/game.err" ||
+    fail "with ulimit -n $fds: standard error is not the game's one line on the file descriptors"
+  echo "ulimit -n $fds: code $code: $(cat "$work/game.err")"
+done
 
 # --- Too little memory (an address-space limit, as ulimit -v sets): the
 # start ends with a reason on standard error and code 1, or, where the
