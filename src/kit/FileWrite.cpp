@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "kit/Kit.h"
+#include "kit/WaitNote.h"
 
 namespace kit {
 
@@ -106,6 +107,8 @@ bool saveTarget(const std::string& path, std::string* target) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why) {
+    // A slow disk holds the program up here, not the display.
+    WaitNote waiting(WaitNote::kSave);
     // A link stays: the file it leads to is replaced, through a temporary
     // file beside that file, where the rename can reach it.
     std::string target;
@@ -168,6 +171,7 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
 }
 
 bool writeFileIfChanged(const std::string& path, const std::string& text, std::string* why) {
+    WaitNote waiting(WaitNote::kSave);
     // One byte more than the text tells a longer file apart.
     std::string held;
     FileRead read = readFileStart(path.c_str(), text.size() + 1, &held);

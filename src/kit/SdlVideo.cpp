@@ -11,6 +11,7 @@
 #include "kit/DisplayProbe.h"
 #include "kit/KitLog.h"
 #include "kit/PictureFit.h"
+#include "kit/WaitNote.h"
 #include "kit/WindowFrame.h"
 
 namespace kit {
@@ -90,6 +91,7 @@ SdlVideo::~SdlVideo() {
 void SdlVideo::catchQuitSignals() { SignalWatch::install(); }
 
 bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
+    WaitNote waiting(WaitNote::kDisplay);
     release();
     config_ = config;
     log_ = &log;
@@ -355,6 +357,7 @@ void SdlVideo::logPacing(int refresh, const Presenting& presenting) {
 }
 
 void SdlVideo::close(KitLog& log) {
+    WaitNote waiting(WaitNote::kDisplay);
     log.line(text("frames presented: %ld, average rate %.2f frames a second", presents_, averageRate()));
     signals_.stop();
     release();
@@ -401,6 +404,7 @@ void SdlVideo::checkDisplay() {
 }
 
 void SdlVideo::present(const Surface& screen) {
+    WaitNote waiting(WaitNote::kDisplay);
     if (renderer_ == nullptr) {
         return;
     }
@@ -477,6 +481,7 @@ void SdlVideo::handle(const void* raw) {
 }
 
 bool SdlVideo::checkQuit() {
+    WaitNote waiting(WaitNote::kDisplay);
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event) != 0) {
         handle(&event);
@@ -489,6 +494,7 @@ bool SdlVideo::checkQuit() {
 }
 
 bool SdlVideo::processMessages() {
+    WaitNote waiting(WaitNote::kDisplay);
     SDL_Event event;
     bool quit = checkQuit();
     // Without focus the game pauses: block until focus returns or quit.
