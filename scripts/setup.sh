@@ -21,10 +21,11 @@ cd "$(dirname "$0")/.."
 player_packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libmpg123-dev
                  libx11-dev libmp3lame-dev)
 # GoogleTest and GoogleMock, Google Benchmark, stb (pictures the tests keep),
-# Xvfb and the X tools the real-window tests drive it with, ImageMagick for
-# their screenshots, and clang with its runtime for the fuzz targets.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth xdotool x11-utils imagemagick
-               clang libclang-rt-14-dev)
+# Xvfb and the X tools the real-window tests drive it with, a window manager
+# that frames the window (Openbox), ImageMagick for their screenshots, and
+# clang with its runtime for the fuzz targets.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth xdotool x11-utils openbox
+               imagemagick clang libclang-rt-14-dev)
 play=${LUMBARA_PLAY:-}
 packages=("${player_packages[@]}")
 [ -n "$play" ] || packages+=("${test_packages[@]}")

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "kit/Kit.h"
+#include "kit/WaitNote.h"
 
 namespace kit {
 
@@ -124,6 +125,8 @@ bool saveTarget(const std::string& path, std::string* target) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why) {
+    // A slow disk holds the program up here, not the display.
+    WaitNote waiting(WaitNote::kSave);
     // A link stays: the file it leads to is replaced, through a temporary
     // file beside that file, where the rename can reach it.
     std::string target;

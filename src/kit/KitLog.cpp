@@ -7,7 +7,8 @@
 namespace kit {
 
 bool KitLog::begin(bool toFile, const char* path) {
-    end();
+    std::lock_guard<std::mutex> hold(mutex_);
+    file_.reset();
     lines_.clear();
     if (!toFile) {
         return true;
@@ -33,6 +34,7 @@ bool KitLog::begin(bool toFile, const char* path) {
 }
 
 void KitLog::line(const std::string& text) {
+    std::lock_guard<std::mutex> hold(mutex_);
     if (lines_.size() < kMaxLines) {
         lines_.push_back(text);
     }
@@ -42,6 +44,9 @@ void KitLog::line(const std::string& text) {
     }
 }
 
-void KitLog::end() { file_.reset(); }
+void KitLog::end() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    file_.reset();
+}
 
 }  // namespace kit

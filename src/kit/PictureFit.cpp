@@ -30,10 +30,14 @@ PictureFit PictureFit::onto(int pictureWidth, int pictureHeight, int outputWidth
 }
 
 int PictureFit::windowMagnification(int zoom, int pictureWidth, int pictureHeight, int areaWidth,
-                                    int areaHeight) {
+                                    int areaHeight, int frameWidth, int frameHeight) {
     int magnification = std::max(zoom, 1);
     if (pictureWidth > 0 && pictureHeight > 0) {
-        magnification = std::min({magnification, areaWidth / pictureWidth, areaHeight / pictureHeight});
+        // The room left for the window inside its frame.
+        long long width = static_cast<long long>(areaWidth) - std::max(frameWidth, 0);
+        long long height = static_cast<long long>(areaHeight) - std::max(frameHeight, 0);
+        long long fits = std::min(width / pictureWidth, height / pictureHeight);
+        magnification = static_cast<int>(std::min<long long>(magnification, fits));
     }
     return std::max(magnification, 1);
 }

@@ -18,12 +18,13 @@ struct PictureFit {
 
     static PictureFit onto(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight);
     // The whole magnification of a window that shows the picture: zoom (at
-    // least 1), lowered to the largest that keeps the window within an area
-    // of areaWidth x areaHeight (the desktop's usable part); still 1 where
-    // even the picture itself does not fit. Any int is safe: it divides,
-    // never multiplies.
+    // least 1), lowered to the largest that keeps the window, with a frame
+    // that adds frameWidth x frameHeight to it, within an area of
+    // areaWidth x areaHeight (the desktop's usable part); still 1 where even
+    // the picture itself does not fit. Any int is safe: it divides, never
+    // multiplies.
     static int windowMagnification(int zoom, int pictureWidth, int pictureHeight, int areaWidth,
-                                   int areaHeight);
+                                   int areaHeight, int frameWidth = 0, int frameHeight = 0);
 };
 
 }  // namespace kit

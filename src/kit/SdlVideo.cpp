@@ -8,8 +8,11 @@
 #include <cstdio>
 
 #include "kit/ColourDepth.h"
+#include "kit/DisplayProbe.h"
 #include "kit/KitLog.h"
 #include "kit/PictureFit.h"
+#include "kit/WaitNote.h"
+#include "kit/WindowFrame.h"
 
 namespace kit {
 
@@ -88,6 +91,7 @@ SdlVideo::~SdlVideo() {
 void SdlVideo::catchQuitSignals() { SignalWatch::install(); }
 
 bool SdlVideo::open(const KitConfig& config, KitLog& log, std::string& error) {
+    WaitNote waiting(WaitNote::kDisplay);
     release();
     config_ = config;
     log_ = &log;
@@ -122,7 +126,9 @@ bool SdlVideo::startVideo(std::string& error) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (!started) {
-        error = std::string("cannot start video: ") + SDL_GetError();
+        std::string why = SDL_GetError();
+        std::string shortage = DisplayProbe::descriptorShortage();
+        error = "cannot start video: " + (shortage.empty() ? why : shortage);
         return false;
     }
     videoStarted_ = true;
@@ -132,9 +138,18 @@ bool SdlVideo::startVideo(std::string& error) {
     // game would then run unseen. They are used only when asked for.
     bool invisible = driverName == "offscreen" || driverName == "dummy";
     if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        // The display may be there, out of the process's reach for want of
+        // a file descriptor: that is checked as SDL tried it, with no video.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+        std::string shortage = DisplayProbe::descriptorShortage();
         const char* display = SDL_getenv("DISPLAY");
-        error = std::string("cannot start video: no display could be opened (DISPLAY ") +
-                (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")";
+        error =
+            "cannot start video: " +
+            (!shortage.empty()
+                 ? shortage
+                 : std::string("no display could be opened (DISPLAY ") +
+                       (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")");
         return false;
     }
     log_->line("video driver: " + driverName);
@@ -142,7 +157,15 @@ bool SdlVideo::startVideo(std::string& error) {
 }
 
 bool SdlVideo::openWindow(std::string& error) {
-    int zoom = config_.windowed ? zoomThatFits(config_.zoom()) : config_.zoom();
+    int zoom = config_.zoom();
+    // A window that would not fit the desktop's usable area opens at the
+    // largest magnification that does; its frame is counted once it has one.
+    SDL_Rect usable{};
+    bool usableKnown = config_.windowed && SDL_GetDisplayUsableBounds(kWindowDisplay, &usable) == 0;
+    if (usableKnown) {
+        zoom = PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w,
+                                               usable.h);
+    }
     int width = config_.screenWidth * zoom;
     int height = config_.screenHeight * zoom;
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -165,6 +188,11 @@ bool SdlVideo::openWindow(std::string& error) {
     }
     windowLoss_.watch(window_.get());
     if (config_.windowed) {
+        if (usableKnown) {
+            zoom = fitWithFrame(zoom, usable);
+            width = config_.screenWidth * zoom;
+            height = config_.screenHeight * zoom;
+        }
         log_->line(text("window: %dx%d, magnification %d", width, height, zoom));
     } else {
         PictureFit fit = PictureFit::onto(config_.screenWidth, config_.screenHeight, width, height);
@@ -179,16 +207,32 @@ bool SdlVideo::openWindow(std::string& error) {
     return true;
 }
 
-int SdlVideo::zoomThatFits(int zoom) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(kWindowDisplay, &usable) != 0) {
-        return zoom;
+int SdlVideo::fitWithFrame(int zoom, const SDL_Rect& usable) {
+    FrameBorders frame = WindowFrame::await(window_.get());
+    int fitted = PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w,
+                                                 usable.h, frame.width(), frame.height());
+    if (fitted < config_.zoom()) {
+        std::string withFrame =
+            frame.any() ? text(" with the window's frame (%d x %d)", frame.width(), frame.height()) : "";
+        log_->line(text("Zoom %.0f does not fit the desktop's usable area %d x %d%s: magnification %d",
+                        std::floor(config_.windowScale), usable.w, usable.h, withFrame.c_str(), fitted));
     }
-    int fitted =
-        PictureFit::windowMagnification(zoom, config_.screenWidth, config_.screenHeight, usable.w, usable.h);
+    if (!frame.any()) {
+        return fitted;
+    }
+    int width = config_.screenWidth * fitted;
+    int height = config_.screenHeight * fitted;
+    WindowSpot spot;
+    SDL_GetWindowPosition(window_.get(), &spot.x, &spot.y);
     if (fitted < zoom) {
-        log_->line(text("Zoom %.0f does not fit the desktop's usable area %d x %d: magnification %d",
-                        std::floor(config_.windowScale), usable.w, usable.h, fitted));
+        SDL_SetWindowSize(window_.get(), width, height);
+    }
+    // Placed for its size without the frame, the frame may reach past the
+    // usable area (the title bar under a panel, the bottom off-screen).
+    if (fitted < zoom ||
+        !WindowFrame::within(spot, width, height, frame, usable.x, usable.y, usable.w, usable.h)) {
+        spot = WindowFrame::centred(width, height, frame, usable.x, usable.y, usable.w, usable.h);
+        SDL_SetWindowPosition(window_.get(), spot.x, spot.y);
     }
     return fitted;
 }
@@ -227,18 +271,17 @@ bool SdlVideo::createRenderer(int refresh, Presenting& presenting, std::string& 
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
-    if (renderer_ == nullptr && !software) {
-        log_->line(text("accelerated renderer refused (%s); using the software renderer", SDL_GetError()));
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        // The software renderer never waits for the vertical blank, here
-        // or after a later change of display.
+    if (renderer_ == nullptr) {
+        if (!createOtherRenderer(software, error)) {
+            return false;
+        }
+        // The other kind waits for no vertical blank, here or after a later
+        // change of display.
         pacer_.vsyncRefused();
     }
-    if (renderer_ == nullptr) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return false;
-    }
+    // An OpenGL renderer makes SDL create the window anew (a new X window):
+    // the watch follows it.
+    windowLoss_.watch(window_.get());
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_.get(), &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -253,9 +296,42 @@ bool SdlVideo::createRenderer(int refresh, Presenting& presenting, std::string& 
     log_->line(text("renderer: %s (%s%s)", info.name,
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? "software" : "accelerated",
                     vsync ? ", vsync" : ""));
-    presenting.software = software;
+    presenting.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     presenting.vsync = vsync;
     return true;
+}
+
+bool SdlVideo::createOtherRenderer(bool softwareRefused, std::string& error) {
+    const char* kind = softwareRefused ? "software" : "accelerated";
+    std::string why = SDL_GetError();
+    // SDL's reason for the software renderer is a general one; its usual
+    // cause is a window pixel format it cannot draw in (a 10-bit or an
+    // 8-bit X display), which is named with it.
+    if (softwareRefused) {
+        why +=
+            text(", window pixel format %s", SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window_.get())));
+    }
+    log_->line(text("%s renderer refused (%s); trying the others", kind, why.c_str()));
+    std::string reasons = std::string(kind) + ": " + why;
+    if (!softwareRefused) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo driver;
+        if (SDL_GetRenderDriverInfo(i, &driver) != 0 ||
+            ((driver.flags & SDL_RENDERER_SOFTWARE) != 0) == softwareRefused) {
+            continue;
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), i, 0));
+        if (renderer_ != nullptr) {
+            log_->line(text("using the %s renderer instead", driver.name));
+            return true;
+        }
+        log_->line(text("%s renderer refused (%s)", driver.name, SDL_GetError()));
+        reasons += text("; %s: %s", driver.name, SDL_GetError());
+    }
+    error = "cannot create a renderer (" + reasons + ")";
+    return false;
 }
 
 bool SdlVideo::createScreenTexture(std::string& error) {
@@ -281,6 +357,7 @@ void SdlVideo::logPacing(int refresh, const Presenting& presenting) {
 }
 
 void SdlVideo::close(KitLog& log) {
+    WaitNote waiting(WaitNote::kDisplay);
     log.line(text("frames presented: %ld, average rate %.2f frames a second", presents_, averageRate()));
     signals_.stop();
     release();
@@ -327,6 +404,7 @@ void SdlVideo::checkDisplay() {
 }
 
 void SdlVideo::present(const Surface& screen) {
+    WaitNote waiting(WaitNote::kDisplay);
     if (renderer_ == nullptr) {
         return;
     }
@@ -403,6 +481,7 @@ void SdlVideo::handle(const void* raw) {
 }
 
 bool SdlVideo::checkQuit() {
+    WaitNote waiting(WaitNote::kDisplay);
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event) != 0) {
         handle(&event);
@@ -415,6 +494,7 @@ bool SdlVideo::checkQuit() {
 }
 
 bool SdlVideo::processMessages() {
+    WaitNote waiting(WaitNote::kDisplay);
     SDL_Event event;
     bool quit = checkQuit();
     // Without focus the game pauses: block until focus returns or quit.

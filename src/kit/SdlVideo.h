@@ -16,6 +16,8 @@
 #include "kit/VideoBackend.h"
 #include "kit/WindowLossWatch.h"
 
+struct SDL_Rect;
+
 namespace kit {
 
 class KitLog;
@@ -61,19 +63,28 @@ private:
     // Wayland is not tried where no Wayland display can be reached.
     bool startVideo(std::string& error);
     // Opens the window at the configured magnification (as far as the
-    // desktop has room), or full screen on the desktop's mode, watches it
-    // and logs its size.
+    // desktop has room for it and its frame), or full screen on the
+    // desktop's mode, watches it and logs its size.
     bool openWindow(std::string& error);
-    // The largest whole magnification up to zoom whose window fits the
-    // usable part of the desktop it opens on (at least 1); logs a limit.
-    // zoom as it is where the desktop's size is unknown.
-    int zoomThatFits(int zoom);
+    // Once the window manager has framed the window opened at zoom (the
+    // largest whole magnification up to the configured one that fits the
+    // usable area without a frame): the magnification whose window fits
+    // usable with its frame. Makes the window that size and centres it,
+    // frame and all, where it was made larger or its frame reaches past
+    // usable; logs a magnification below the configured one.
+    int fitWithFrame(int zoom, const SDL_Rect& usable);
     // Logs the window's display; its refresh rate, 0 when unknown.
     int logDisplay();
     // Creates the renderer (software where asked or where there is no
-    // graphics device; software again when the accelerated one is refused),
-    // sets the pacer's vsync for the display's refresh and logs the result.
+    // graphics device; the other kind when the one chosen is refused, as the
+    // software one is on a 10-bit X display), sets the pacer's vsync for the
+    // display's refresh, watches the window it leaves and logs the result.
     bool createRenderer(int refresh, Presenting& presenting, std::string& error);
+    // The renderer of the kind chosen was refused (softwareRefused: the
+    // software one, else every accelerated one): tries SDL's render drivers
+    // of the other kind in SDL's order, without vsync, and logs each
+    // refusal and the one that serves. false with every refusal in error.
+    bool createOtherRenderer(bool softwareRefused, std::string& error);
     // Creates the streaming texture the back buffer is uploaded to.
     bool createScreenTexture(std::string& error);
     // Logs how presents are paced.

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <system_error>
 
+#include "kit/WaitNote.h"
+
 namespace kit {
 
 namespace {
@@ -44,7 +46,9 @@ void onSignal(int) {
 }
 
 // The alarm of the first quit signal went off: the program could not end in
-// time. Only what is safe inside a handler: one write, then _exit. An alarm
+// time. Only what is safe inside a handler: the line is put together from
+// string literals (what the main thread noted it waits on), written with
+// one write, then _exit. An alarm
 // that no quit signal set (sent from outside) does what it did before the
 // handler was there: nothing when it was ignored, else it ends the program.
 void onQuitOverdue(int number) {
@@ -55,10 +59,19 @@ void onQuitOverdue(int number) {
         }
         return;
     }
-    static const char kLine[] =
-        "lumbara: the program could not end in time after a quit signal (it was waiting for the display "
-        "or another part of the system); ending now\n";
-    ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    // What held the program up, as the main thread noted it last.
+    const char* what = WaitNote::now();
+    char line[256];
+    std::size_t length = 0;
+    for (const char* part :
+         {"lumbara: the program could not end in time after a quit signal (",
+          what != nullptr ? "it was waiting for " : "it was held up outside the display and the saves",
+          what != nullptr ? what : "", "); ending now\n"}) {
+        for (; *part != '\0' && length < sizeof line; ++part) {
+            line[length++] = *part;
+        }
+    }
+    ssize_t ignored = ::write(STDERR_FILENO, line, length);
     (void)ignored;
     ::_exit(1);
 }

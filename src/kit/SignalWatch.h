@@ -7,7 +7,8 @@
 // ignored; those caught are unblocked, should the program have been started
 // with them blocked. A program that has not ended 5 s after the first of
 // them is stuck where the flag cannot reach it (a display that does not
-// answer): it is ended then, with code 1 and one line on standard error.
+// answer, a save to a disk that does not): it is ended then, with code 1 and
+// one line on standard error that names what held it up (WaitNote).
 // SIGPIPE and SIGXFSZ are ignored from then on: a message on a standard
 // error nobody reads any more is dropped, a write past the file-size limit
 // fails, and the game goes on. A standard stream that was closed is opened

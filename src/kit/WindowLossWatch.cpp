@@ -50,7 +50,8 @@ int onXError(Display* display, XErrorEvent* error) {
 // runs inside a call into Xlib, which the game makes only between its
 // frames, never while a ranking or the settings are being written (another
 // thread reaches Xlib only to wake the frame loop while it waits for
-// events); the log is written line by line; the system lets go of the
+// events); the log is written line by line, and takes this thread's line
+// whole beside the frame loop's (KitLog); the system lets go of the
 // program's lock as it ends.
 int onConnectionLost(Display* display) {
     if (connectionLost.exchange(true)) {

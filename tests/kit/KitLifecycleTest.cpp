@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -343,27 +344,51 @@ TEST(KitLifecycle, ClosedStandardStreamsAreOpenedOnDevNull) {
     }
 }
 
-// A quit signal that the program cannot act on (it waits for a display
-// that does not answer, here a sleep) ends it 5 s later, with code 1 and
-// one line that says so, also when it was started with the quit signals
-// and the alarm blocked. An alarm from outside, with no quit asked, does
-// what it does to any program: it ends it, or nothing when it was ignored.
+// A disk that does not answer: while it hangs, a flush to it waits. This
+// test program's own fsync takes the place of the C library's for the kit's
+// saves.
+std::atomic<bool> diskHangs{false};
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    while (diskHangs.load()) {
+        ::sleep(1);
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+// A quit signal that the program cannot act on (it is stuck, here in a
+// sleep, or in a save to a disk that does not answer) ends it 5 s later,
+// with code 1 and one line that says so and names what held it up, also
+// when it was started with the quit signals and the alarm blocked. An
+// alarm from outside, with no quit asked, does what it does to any program:
+// it ends it, or nothing when it was ignored.
 TEST(KitLifecycle, AQuitThatCannotBeActedOnEndsTheProgramSecondsLater) {
     struct Case {
         const char* what;
         int sent;
         bool blocked;  // the launcher blocked the signal sent and SIGALRM
         bool alarmIgnored;
-        int stuckSeconds;
-        int signal;  // the signal that ends the child, or 0
-        int code;    // its exit code otherwise
+        int stuckSeconds;  // in a sleep, or, when saving, in a save
+        bool saving;
+        int signal;        // the signal that ends the child, or 0
+        int code;          // its exit code otherwise
+        const char* says;  // how its line ends
     };
+    const char* const kNothingNoted = "(it was held up outside the display and the saves); ending now";
     const Case cases[] = {
-        {"SIGTERM, then stuck", SIGTERM, false, false, 15, 0, 1},
-        {"SIGTERM, blocked at the start, then stuck", SIGTERM, true, false, 15, 0, 1},
-        {"an outside SIGALRM", SIGALRM, false, false, 1, SIGALRM, 0},
-        {"an outside SIGALRM, ignored", SIGALRM, false, true, 1, 0, 0},
+        {"SIGTERM, then stuck", SIGTERM, false, false, 15, false, 0, 1, kNothingNoted},
+        {"SIGTERM, blocked at the start, then stuck", SIGTERM, true, false, 15, false, 0, 1, kNothingNoted},
+        {"SIGTERM, then a save to a disk that does not answer", SIGTERM, false, false, 15, true, 0, 1,
+         "(it was waiting for the disk, saving the rankings or settings); ending now"},
+        {"an outside SIGALRM", SIGALRM, false, false, 1, false, SIGALRM, 0, ""},
+        {"an outside SIGALRM, ignored", SIGALRM, false, true, 1, false, 0, 0, ""},
     };
+    // The save's folder, which the children share.
+    test::HeadlessKit fixture(false);
     for (const Case& c : cases) {
         test::ChildOutcome out = test::runChild([&c] {
             if (c.blocked) {
@@ -379,6 +404,11 @@ TEST(KitLifecycle, AQuitThatCannotBeActedOnEndsTheProgramSecondsLater) {
             kit::selectBackend(kit::Backend::Sdl);
             kit::catchQuitSignals();
             ::raise(c.sent);
+            if (c.saving) {
+                diskHangs = true;
+                kit::writeFileAtomically("setting.ini", "[Window]\n");
+                return 0;
+            }
             // Stuck (for longer than the program's grace, after a quit);
             // sleep ends early at each signal, so it is counted in steps.
             for (int second = 0; second < c.stuckSeconds; ++second) {
@@ -395,6 +425,9 @@ TEST(KitLifecycle, AQuitThatCannotBeActedOnEndsTheProgramSecondsLater) {
         EXPECT_EQ(out.code, c.code) << c.what << "\n" << out.output;
         EXPECT_EQ(test::linesWith(out.output, "lumbara: the program could not end in time"), c.code)
             << c.what;
+        if (c.code != 0) {
+            EXPECT_EQ(test::linesWith(out.output, c.says), 1) << c.what << "\n" << out.output;
+        }
     }
 }
 

@@ -71,4 +71,33 @@ TEST(PictureFit, WindowMagnificationFitsTheDesktop) {
     EXPECT_EQ(kit::PictureFit::windowMagnification(3, 320, 240, 960, 719), 2);
 }
 
+// The window manager's frame must fit as well: a window that fits the
+// desktop alone may not with its title bar; a frame larger than the desktop
+// still leaves magnification 1; a frame below 0 gives no extra room.
+TEST(PictureFit, WindowMagnificationCountsTheFrame) {
+    struct Case {
+        int zoom, areaWidth, areaHeight, frameWidth, frameHeight, magnification;
+    };
+    const Case cases[] = {
+        {3, 1000, 740, 2, 21, 2},  // 960 x 720 fits alone, not with 21 rows of frame
+        {3, 1000, 741, 2, 21, 3},  // exactly
+        {3, 961, 741, 2, 21, 2},   // one column short
+        {3, 1000, 740, 0, 0, 3},   // no window manager
+        {4, 1920, 1050, 10, 40, 4},
+        {2, 300, 200, 2, 21, 1},
+        {5, 1000, 740, 2000, 2000, 1},
+        {3, 960, 720, -5, -5, 3},
+        {3, 960, 720, INT_MIN, INT_MIN, 3},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 1},
+        {INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::PictureFit::windowMagnification(c.zoom, 320, 240, c.areaWidth, c.areaHeight,
+                                                       c.frameWidth, c.frameHeight),
+                  c.magnification)
+            << "Zoom " << c.zoom << " on " << c.areaWidth << "x" << c.areaHeight << " with a frame of "
+            << c.frameWidth << "x" << c.frameHeight;
+    }
+}
+
 }  // namespace

@@ -78,8 +78,9 @@ lose_display "$windowed" paused
 # A display that stops answering (Xvfb stopped with SIGSTOP, as a hung
 # server leaves it) before the program connects, or on the title: waiting
 # for the server, the program cannot act on SIGTERM at once, and 5 s later
-# it ends all the same, with code 1 and one line saying so, its files
-# intact. Without that, only SIGKILL ended it (while it held the lock).
+# it ends all the same, with code 1 and one line saying so, which names the
+# display as what held it up, its files intact. Without that, only SIGKILL
+# ended it (while it held the lock).
 freeze_display() {
   local moment=$1 sent said
   start_xvfb 800x600x24
@@ -104,6 +105,8 @@ freeze_display() {
   [ "$exit_code" -eq 1 ] || fail "$moment: exit code $exit_code after SIGTERM on a display that stopped answering"
   said=$(grep -c '^lumbara: the program could not end in time' "$work/game.err" || true)
   [ "$said" -eq 1 ] || fail "$moment: said $said times that it could not end in time"
+  grep -q '^lumbara: the program could not end in time .*(it was waiting for the display)' "$work/game.err" ||
+    fail "$moment: the line does not name the display: $(grep '^lumbara: the program' "$work/game.err")"
   files_intact "a display that stopped answering ($moment)"
   echo "a display that stopped answering ($moment): SIGTERM ended it after ${end_ms} ms, code $exit_code"
 }

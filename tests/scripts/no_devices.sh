@@ -2,15 +2,18 @@
 # The real program where devices are missing: without any display it ends
 # at once with one clear message, alone on standard error, and a non-zero
 # code (no crash, no unseen run); under Xvfb without a usable sound driver
-# it plays silently, says so once, and ends with code 0 on SIGTERM; with too
-# little memory it says why and ends with code 1 instead of aborting.
+# it plays silently, says so once, and ends with code 0 on SIGTERM; on a
+# 10-bit display, which the software renderer cannot draw in, another
+# renderer shows it; with too few file descriptors it says so, not that
+# there is no display; with too little memory, or an 8-bit display no
+# renderer draws in, it says why and ends with code 1 instead of aborting.
 # Usage: bash no_devices.sh GAME_DIR BUILD_DIR
 set -euo pipefail
 
 game_dir=$(cd "$1" && pwd)
 work_name=nodev
 source "$(dirname "$0")/lib/window.sh"
-require_tools Xvfb
+require_tools Xvfb xdotool import convert
 copy_game
 
 # The game's own lines on standard error (driver libraries may add theirs).
@@ -55,6 +58,20 @@ grep -qiE '^lumbara: .*sound' "$work/game.err" || fail "the message does not nam
 stop_game TERM
 echo "no sound: $(grep '^lumbara: ' "$work/game.err")"
 
+# --- Too few file descriptors (ulimit -n) with the display there: the
+# game names the cause, not a missing display, in its one line, code 1.
+printf '[Window]\nZoom=1\n[Main]\nLog=1\n' > setting.ini
+for fds in 8 12; do
+  code=0
+  (ulimit -n "$fds" && exec env SDL_AUDIODRIVER=dummy timeout 20 ./lumbara >"$work/game.out" 2>"$work/game.err") ||
+    code=$?
+  [ "$code" -eq 1 ] || fail "with ulimit -n $fds: code $code, not 1"
+  [ "$(grep -c '' "$work/game.err")" -eq 1 ] &&
+    grep -q "^lumbara: cannot start video: no file descriptor left .*ulimit -n $fds" "$work/game.err" ||
+    fail "with ulimit -n $fds: standard error is not the game's one line on the file descriptors"
+  echo "ulimit -n $fds: code $code: $(cat "$work/game.err")"
+done
+
 # --- Too little memory (an address-space limit, as ulimit -v sets): the
 # start ends with a reason on standard error and code 1, or, where the
 # limit is enough, the game runs and ends with code 0 on SIGTERM; never an
@@ -81,4 +98,43 @@ for kib in 49152 57344 65536 81920; do
   esac
   echo "memory limited to $kib KiB: code $code: $said"
 done
+
+# --- X displays of other colour depths, with the software renderer asked
+# for (Vram=0, as it is chosen anyway where there is no graphics device):
+# on 16 bits it serves; on 30 bits (a 10-bit display) it cannot, and
+# another of SDL's renderers shows the game, which Log.txt names, for as
+# long as it runs; on 8 bits none can, and the game says so once, with
+# code 1.
+other_depth() {
+  local depth=$1 expected=$2 code
+  stop_xvfb
+  start_xvfb "1024x768x$depth"
+  printf '[Window]\nZoom=1\nVram=0\n[Main]\nLog=1\n' > setting.ini
+  rm -f Log.txt
+  code=0
+  if [ "$expected" = refused ]; then
+    env SDL_AUDIODRIVER=dummy timeout 20 ./lumbara >"$work/game.out" 2>"$work/game.err" || code=$?
+    [ "$code" -eq 1 ] || fail "depth $depth: code $code, not 1"
+    [ "$(grep -c '' "$work/game.err")" -eq 1 ] && grep -q '^lumbara: cannot create a renderer' "$work/game.err" ||
+      fail "depth $depth: standard error is not the game's one line on the renderer"
+    echo "depth $depth: code $code: $(cat "$work/game.err")"
+    return
+  fi
+  launch_game
+  await_window
+  # Up and drawing a second later: the title's picture is not all black.
+  sleep 2
+  kill -0 "$game_pid" 2>/dev/null || fail "depth $depth: the program ended after its window opened"
+  find_picture
+  shoot depth
+  [ "$(convert "$work/depth.png" -format '%[max]' info:)" != 0 ] ||
+    fail "depth $depth: the window shows nothing"
+  grep -q "^renderer: $expected" Log.txt || fail "depth $depth: Log.txt does not name the renderer $expected"
+  stop_clean
+  echo "depth $depth: $(grep -E '^(using|renderer:)' Log.txt | paste -sd '|' | sed 's/|/, /')"
+}
+other_depth 16 software
+other_depth 30 "[^s]"
+other_depth 8 refused
+
 echo "missing-device checks passed"
