@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/FilesFolder.h"
+#include "kit/Kit.h"
 #include "support/HeadlessKit.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,9 @@ TEST(FilesFolder, TheProgramsFolderIsTheExecutablesFolder) {
 // started. When it lacks them the working folder stays as it is.
 TEST(FilesFolder, TheProgramsFolderIsEnteredOnlyWhenItHoldsTheFiles) {
     test::HeadlessKit scratch(false);
+    if (!kit::folderWritable(kit::programFolder().c_str())) {
+        GTEST_SKIP() << "no mark can be made in " << kit::programFolder();
+    }
     std::string pattern = kit::programFolder() + "/files-folder-mark-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "cannot make a mark in " << kit::programFolder();
     const std::string markName = "./" + fs::path(pattern).filename().string();
