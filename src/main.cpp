@@ -2,4 +2,5 @@
 #include "scenes/SceneFactory.h"
 #include "shell/Application.h"
 
-int main() { return runGame(createScene); }
+// Started from any folder, it plays from its own (shell/GameFolder.h).
+int main() { return runGame(createScene, FilesFrom::GameFolder); }

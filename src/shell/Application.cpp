@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kit/Kit.h"
+#include "shell/GameFolder.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
 #include "shell/SaveFolders.h"
@@ -75,7 +76,7 @@ void readWindowSettings() {
 
 namespace {
 
-int runUntilQuit(SceneMaker makeScene) {
+int runUntilQuit(SceneMaker makeScene, const kit::FilesFolder* gameFolder) {
     readWindowSettings();
     kit::waitMilliseconds(250);
     int exitCode = 0;
@@ -87,6 +88,9 @@ int runUntilQuit(SceneMaker makeScene) {
             // kit has said why on standard error.
             exitCode = 1;
         } else {
+            if (gameFolder != nullptr) {
+                logGameFolder(*gameFolder);
+            }
             reportUnsavableFolders();
             loadSounds();
             // A quit asked while loading ends the run here: the loop is not
@@ -102,10 +106,19 @@ int runUntilQuit(SceneMaker makeScene) {
 
 }  // namespace
 
-int runGame(SceneMaker makeScene) {
+int runGame(SceneMaker makeScene, FilesFrom files) {
     kit::catchQuitSignals();
     try {
-        return runUntilQuit(makeScene);
+        // Before anything is read or written: the settings, the lock and
+        // the log all lie in the folder chosen here.
+        kit::FilesFolder gameFolder;
+        if (files == FilesFrom::GameFolder) {
+            gameFolder = enterGameFolder();
+            if (gameFolder.where == kit::FilesFolder::Where::Nowhere) {
+                return 1;
+            }
+        }
+        return runUntilQuit(makeScene, files == FilesFrom::GameFolder ? &gameFolder : nullptr);
     } catch (const std::bad_alloc&) {
         // The Application is gone by now; the kit's end releases the images
         // and sounds, and the report is made with the memory they give back.

@@ -41,11 +41,16 @@ private:
 
 // Reads "FullScreen" and "Zoom" of section "Window" into the two settings.
 void readWindowSettings();
-// The entry point's whole run: the window settings, the 250 ms wait, the
-// Application, the sounds, the frame loop until quit, the end. Returns the
-// exit code: 0 after a quit (also one during loading), 1 when the kit could
-// not start or memory ran out (said on standard error).
-int runGame(SceneMaker makeScene);
+// Where a run takes the game's files from: the working folder as it is (the
+// tests, which run the game in folders of their own), or the game's folder
+// as enterGameFolder finds it (the program a player starts).
+enum class FilesFrom { WorkingFolder, GameFolder };
+// The entry point's whole run: the game's folder (when asked for), the
+// window settings, the 250 ms wait, the Application, the sounds, the frame
+// loop until quit, the end. Returns the exit code: 0 after a quit (also one
+// during loading), 1 when the game's files were not found, the kit could not
+// start or memory ran out (said on standard error).
+int runGame(SceneMaker makeScene, FilesFrom files = FilesFrom::WorkingFolder);
 
 // Resizes a window so that its client area gets the new size. Part of the
 // game's design, kept though nothing calls it.
