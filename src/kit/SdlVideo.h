@@ -70,7 +70,7 @@ private:
     // largest whole magnification up to the configured one that fits the
     // usable area without a frame): the magnification whose window fits
     // usable with its frame. Makes the window that size and centres it,
-    // frame and all, where it was made larger or its frame reaches past
+    // frame and all, where it was made smaller or its frame reaches past
     // usable; logs a magnification below the configured one.
     int fitWithFrame(int zoom, const SDL_Rect& usable);
     // Logs the window's display; its refresh rate, 0 when unknown.

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <initializer_list>
 #include <system_error>
 
 #include "kit/WaitNote.h"
@@ -46,9 +48,9 @@ void onSignal(int) {
 }
 
 // The alarm of the first quit signal went off: the program could not end in
-// time. Only what is safe inside a handler: the line is put together from
-// string literals (what the main thread noted it waits on), written with
-// one write, then _exit. An alarm
+// time. Only what is safe inside a handler: the line is put together on the
+// stack from string literals (what the main thread noted it waits on, read
+// from a lock-free atomic), written with one write, then _exit. An alarm
 // that no quit signal set (sent from outside) does what it did before the
 // handler was there: nothing when it was ignored, else it ends the program.
 void onQuitOverdue(int number) {
