@@ -12,17 +12,14 @@ namespace kit {
 
 namespace {
 
-bool holdsFiles(const std::string& folder, const char* const* marks, std::size_t markCount) {
-    if (folder.empty()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < markCount; ++i) {
+// How many of the marks are folders in folder.
+std::size_t marksHeld(const std::string& folder, const char* const* marks, std::size_t markCount) {
+    std::size_t held = 0;
+    for (std::size_t i = 0; i < markCount && !folder.empty(); ++i) {
         std::error_code error;
-        if (!fs::is_directory(fs::path(folder) / marks[i], error)) {
-            return false;
-        }
+        held += fs::is_directory(fs::path(folder) / marks[i], error) ? 1 : 0;
     }
-    return true;
+    return held;
 }
 
 }  // namespace
@@ -37,10 +34,20 @@ FilesFolder chooseFilesFolder(const std::string& working, const std::string& pro
     FilesFolder folder;
     folder.working = working;
     folder.program = program;
-    if (holdsFiles(working, marks, markCount)) {
+    const std::size_t inWorking = marksHeld(working, marks, markCount);
+    const std::size_t inProgram = marksHeld(program, marks, markCount);
+    // Whole sets first, the working folder's before the program's; then an
+    // install that lost some of its folders, the program's first (a working
+    // folder that merely has a folder of one of those names is more likely
+    // someone else's), so that it starts and names what it lacks.
+    if (inWorking == markCount && markCount > 0) {
         folder.where = FilesFolder::Where::Working;
-    } else if (holdsFiles(program, marks, markCount)) {
+    } else if (inProgram == markCount && markCount > 0) {
         folder.where = FilesFolder::Where::Program;
+    } else if (inProgram > 0 && program != working) {
+        folder.where = FilesFolder::Where::Program;
+    } else if (inWorking > 0) {
+        folder.where = FilesFolder::Where::Working;
     }
     return folder;
 }

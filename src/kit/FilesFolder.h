@@ -10,8 +10,9 @@
 namespace kit {
 
 // A folder holds the program's files when every one of its marks (paths
-// relative to the folder, such as "./image") is a folder there. The program
-// says what its marks are; the kit knows no names of its own.
+// relative to the folder, such as "./image") is a folder there, and some of
+// them when only some are. The program says what its marks are; the kit
+// knows no names of its own.
 struct FilesFolder {
     enum class Where { Working, Program, Nowhere };
     Where where = Where::Nowhere;
@@ -28,7 +29,9 @@ struct FilesFolder {
 
 // The choice itself: the working folder when it holds the files (so a copy
 // started in its own folder, or in a copy of it, uses that folder), else the
-// program's folder when that does, else nowhere.
+// program's folder when that does; failing both, the one that holds some of
+// them, the program's first (a damaged install then starts and names what
+// it lacks); else nowhere.
 FilesFolder chooseFilesFolder(const std::string& working, const std::string& program,
                               const char* const* marks, std::size_t markCount);
 

@@ -115,11 +115,11 @@ inline constexpr const char* kSettingsFile = "./setting.ini";
 
 // ---- What marks the game's folder ----
 // A folder is the game's when it holds these four folders, the ones that
-// every file above but the settings lies in. Every install has them, also
-// one that lost some of its files (it then starts there and names each
-// missing file), while a folder that is not the game's (a home folder, a
-// clone of the sources) has none or a few. "setting.ini" is no mark: the
-// game runs without one.
+// every file above but the settings lies in. Every install has them, while a
+// folder that is not the game's (a home folder, a clone of the sources) has
+// none or a few; an install that lost some of them is still taken when no
+// folder holds all four, and names each missing file. "setting.ini" is no
+// mark: the game runs without one.
 inline constexpr const char* kGameFolderMarks[] = {"./Data", "./image", "./se", "./bgm"};
 inline constexpr std::size_t kGameFolderMarkCount = sizeof kGameFolderMarks / sizeof kGameFolderMarks[0];
 

@@ -1,5 +1,6 @@
 // Where a program finds its files: its working folder when that holds them,
-// else the folder of its executable, else nowhere; shown with small folders
+// else the folder of its executable; failing both, the one holding some of
+// them, the executable's first; else nowhere; shown with small folders
 // made in a scratch folder, and with the test program's own folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ std::string makeFolder(const std::string& name, const std::vector<std::string>& 
     return folder;
 }
 
-TEST(FilesFolder, TheWorkingFolderFirstThenTheProgramsThenNowhere) {
+TEST(FilesFolder, WholeSetsFirstThenSomeMarksThenNowhere) {
     test::HeadlessKit scratch(false);
     const std::string install = makeFolder("install", {"Data/", "image/", "setting.ini"});
     // One that lost its files still has its folders.
@@ -48,6 +49,7 @@ TEST(FilesFolder, TheWorkingFolderFirstThenTheProgramsThenNowhere) {
     // A home folder with a "Data" of its own, or the marks as plain files.
     const std::string partial = makeFolder("partial", {"Data/", "Image/"});
     const std::string plainFiles = makeFolder("files", {"Data", "image"});
+    const std::string damagedMore = makeFolder("damaged-more", {"image/"});
     const std::string linked =
         makeFolder("linked", {"Data>" + install + "/Data", "image>" + install + "/image"});
     struct Case {
@@ -65,7 +67,11 @@ TEST(FilesFolder, TheWorkingFolderFirstThenTheProgramsThenNowhere) {
         {"marks that are plain files", plainFiles, install, Where::Program},
         {"marks that are links to folders", linked, empty, Where::Working},
         {"the working folder unknown", "", install, Where::Program},
-        {"neither holds the files", empty, partial, Where::Nowhere},
+        {"an install that lost a folder, started in it", partial, partial, Where::Working},
+        {"an install that lost a folder, started from elsewhere", empty, partial, Where::Program},
+        {"some marks on both sides: the program's", partial, damagedMore, Where::Program},
+        {"some marks in the working folder alone", partial, empty, Where::Working},
+        {"neither holds any", empty, plainFiles, Where::Nowhere},
         {"the program's folder unknown", plainFiles, "", Where::Nowhere},
         {"both unknown", "", "", Where::Nowhere},
     };
