@@ -51,6 +51,11 @@ done < fuzz/seeds.txt
 # A small quarantine: the targets read and write files many times an input,
 # and fresh pages for every freed buffer cost more than the checks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8"
+# No D-Bus session bus, as for the tests under CTest (CMakeLists.txt): with
+# DISPLAY set and no bus address, the D-Bus library that SDL opens tries to
+# start a bus for the X display, and that failed start leaks a buffer, which
+# the leak check at a target's exit would report.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 # Absolute paths: the targets work in a scratch folder of their own.
 out=$(pwd)/build-fuzz
 pids=()
