@@ -140,8 +140,11 @@ echo "SIGHUP ignored from the start: still running"
 # --- A quit while slow sound files load. Every sound file is a WAV that the
 # mixer converts as it loads (8-bit mono at 22050 Hz into 16-bit stereo at
 # 44100 Hz: a tenth of a second or more each), and the music is decoded
-# whole at load (Streaming=0), so loading them all takes seconds. A quit is
-# heeded at the next file.
+# whole at load (Streaming=0), so loading them all takes seconds (each file
+# small enough for the kit to decode at all). A quit is heeded at the next
+# file: the last file in the load order, which holds no sound, is then never
+# reached, so its refusal is never said. That is judged by what the game
+# says, not by the clock, which a busy machine stretches.
 # The number $1 as $2 little-endian bytes, written as printf escapes.
 le() {
   local v=$1 n=$2 out=""
@@ -160,9 +163,19 @@ slow_wav() {
 }
 mkdir "$work/sounds"
 cp -R se bgm "$work/sounds/"
-slow_wav "$work/slow.wav" $((2 * 1024 * 1024))
+slow_wav "$work/slow.wav" $((1024 * 1024))
 for f in se/*.wav bgm/*.mp3; do ln -f "$work/slow.wav" "$f"; done
+last_sound=bgm/solo_over900.mp3
+rm "$last_sound" && printf 'no sound\n' > "$last_sound"
 printf '[Window]\nZoom=1\n[Sound]\nStreaming=0\n' > setting.ini
+# Loaded to the end, the game names the last file: the check below can fail.
+start_game
+for _ in $(seq 600); do
+  grep -q "$last_sound" "$work/game.err" && break
+  sleep 0.1
+done
+grep -q "$last_sound" "$work/game.err" || fail "loaded to the end, the game does not name $last_sound"
+stop_game TERM
 for way in TERM INT HUP window; do
   start_game
   sleep 0.3
@@ -170,8 +183,8 @@ for way in TERM INT HUP window; do
   if [ "$way" = window ]; then xdotool windowclose "$window"; else kill "-$way" "$game_pid"; fi
   await_exit 5 "the quit ($way) while slow sound files load"
   took=$(( ($(date +%s%N) - sent) / 1000000 ))
-  [ "$took" -lt 2000 ] || fail "the quit ($way) while slow sound files load took $took ms"
-  echo "quit ($way) while slow sound files load: code 0 after $took ms"
+  ! grep -q "$last_sound" "$work/game.err" || fail "after the quit ($way) the game loaded the rest of its sounds"
+  echo "quit ($way) while slow sound files load: code 0 after $took ms, the rest not loaded"
 done
 rm -rf se bgm
 cp -R "$work/sounds/se" "$work/sounds/bgm" .
