@@ -11,11 +11,12 @@
 #include "board/BoardPos.h"
 #include "board/GameData.h"
 #include "board/QuorvelCtrl.h"
-#include "kit/CRand.h"
 #include "kit/Kit.h"
+#include "kit/base/CRand.h"
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/Input.h"
+#include "support/headless/Headless.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 struct BoardScene {
     BoardScene() : previous(std::filesystem::current_path()) {
         std::filesystem::current_path(LUMBARA_GAME_DIR);
-        kit::selectBackend(kit::Backend::Headless);
+        kit::headless::use();
         kit::start();
         kit::setDrawTarget(-2);
         for (int& handle : images)

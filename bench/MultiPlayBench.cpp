@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/MultiPlay.h"
 #include "scenes/SceneFactory.h"
@@ -16,6 +15,7 @@
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BM_FourPlayerMatchFrame(benchmark::State& state) {
         "setting.ini",
         "[JoyPad1]\nPlayer=1\nButton1=0\n[JoyPad2]\nPlayer=2\nButton1=0\n[JoyPad3]\nPlayer=3\nButton1=0\n");
     kit::end();
-    kit::selectBackend(kit::Backend::Headless);
+    kit::headless::use();
     for (int id = 0; id < 3; ++id) {
         kit::headless::setJoypad(id, true);
     }

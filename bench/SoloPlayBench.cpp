@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/SoloPlay.h"
@@ -16,6 +15,7 @@
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/MixerSound.h"
+#include "kit/sdl/MixerSound.h"
 #include "shell/Manifest.h"
 #include "support/SoundFiles.h"
 

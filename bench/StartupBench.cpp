@@ -15,12 +15,12 @@
 #include <chrono>
 #include <cstdint>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
 #include "shell/Application.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "kit/BmpDecoder.h"
-#include "kit/Surface.h"
+#include "kit/base/Surface.h"
+#include "kit/picture/BmpDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kit::Surface picture;

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "FuzzFolder.h"
-#include "kit/Mp3DecodedSize.h"
-#include "kit/SoundBackend.h"
-#include "kit/WavDecodedSize.h"
+#include "kit/sound/Mp3DecodedSize.h"
+#include "kit/sound/SoundPolicy.h"
+#include "kit/sound/WavDecodedSize.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "support/headless/Headless.h"
 
 namespace fuzz {
 
@@ -22,7 +23,7 @@ void removeFolder() {
 }
 
 void startKit() {
-    kit::selectBackend(kit::Backend::Headless);
+    kit::headless::use();
     if (kit::start() != 0) {
         std::fprintf(stderr, "the headless kit did not start\n");
         std::abort();

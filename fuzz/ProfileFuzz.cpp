@@ -10,7 +10,7 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "kit/Profile.h"
+#include "kit/files/Profile.h"
 #include "shell/Manifest.h"
 #include "shell/Settings.h"
 

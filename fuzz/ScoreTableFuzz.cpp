@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "FuzzFolder.h"
 #include "scenes/ScoreTable.h"
@@ -23,6 +26,13 @@ void checkSound(const ScoreTable& table) {
             }
         }
     }
+}
+
+// Whether the file at path holds exactly these bytes.
+bool fileHolds(const char* path, const std::uint8_t* data, std::size_t size) {
+    std::ifstream file(path, std::ios::binary);
+    std::string held((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return held.size() == size && std::memcmp(held.data(), data, size) == 0;
 }
 
 }  // namespace
@@ -49,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScoreTable again;
     checkSound(again);
     for (int m = 0; m < kDifficulties; ++m) {
-        // A file too long to read whole is kept as it was, never rewritten.
-        fuzz::require(!table.keepsFile(m) || m == difficulty, "only the input's file is kept");
-        if (table.keepsFile(m)) {
+        // A file too long to read whole is kept as it was, never rewritten:
+        // only the input's file can be, and then it reads as before.
+        if (m == difficulty && fileHolds(rankingFilePath(m), data + 1, size - 1)) {
             continue;
         }
         for (int p = 0; p < kRankingPlaces; ++p) {

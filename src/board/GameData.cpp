@@ -6,6 +6,7 @@
 #include "board/BuiltinData.h"
 #include "board/DecimalScan.h"
 #include "kit/Kit.h"
+#include "kit/files/FileRead.h"
 #include "shell/Manifest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "board/ParticleBurst.h"
 
-#include "kit/CRand.h"
+#include "kit/base/CRand.h"
 
 // The particle values are written by start and the row detection before the
 // burst is first drawn; zero until then.

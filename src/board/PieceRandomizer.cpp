@@ -1,6 +1,6 @@
 #include "board/PieceRandomizer.h"
 
-#include "kit/CRand.h"
+#include "kit/base/CRand.h"
 
 PieceRandomizer::PieceRandomizer() : last(0) {
     for (int k = 0; k < 10; ++k) {

@@ -1,25 +1,26 @@
 // The kit: the one place that talks to the platform (window, screen, images,
-// sound, keyboard, joypads, clock). The game above it calls only these
-// functions. Like the media layer the game was designed for, the kit is one
-// program-wide object: set it up, start it, use it, end it.
-//
-// Two backends sit behind it: SDL2 for the real program and a headless one
-// for tests and benchmarks (screen in memory, scripted input, recorded sound,
-// no sleeping). The backend is chosen before start; see Headless.h for the
-// test controls.
+// sound, keyboard, joypads, clock). The game above it calls these functions,
+// and for files the helpers of kit/files and kit/base/CRand.h. Like the media
+// layer the game was designed for, the kit is one program-wide object: hand
+// it a backend, set it up, start it, use it, end it. How the kit is layered,
+// and where a new part goes, is told in docs/architecture.md.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "kit/backend/KeyCode.h"
+#include "kit/backend/PlayType.h"
 
 namespace kit {
 
-enum class Backend { Sdl, Headless };
-
-// Chooses the backend for the next start. Default: Sdl.
-void selectBackend(Backend backend);
-Backend currentBackend();
+// The parts that serve the kit (video, input, sound, clock): the SDL
+// backend for the real program (kit/sdl/SdlBackend.h), a headless one for
+// tests and benchmarks. Whoever starts the kit hands one over first, and it
+// serves until another is handed over while the kit is not started; the
+// parts must outlive their use. Until then every call finds no window, no
+// joypads and silence, and start fails.
+struct Backend;
+void useBackend(Backend& backend);
 
 // ---- Set-up, recorded while the kit is not started and applied at start ----
 // With "Vram" 0 the game turns these three off: images stay in system memory
@@ -47,15 +48,12 @@ int start();
 void end();
 bool isStarted();
 
-// From now on SIGINT, SIGHUP and SIGTERM ask the program to quit (the next
-// processMessages of a started kit returns -1) instead of ending it at once;
-// a program that has not ended 5 s after the first of them (stuck on a
-// display that does not answer) is ended then, with code 1. SIGPIPE and
-// SIGXFSZ are ignored (a message to a standard error that nobody reads is
-// dropped, a write past the file-size limit fails), and a closed standard
-// stream is opened on /dev/null; start() does this too. A program calls it
-// first thing, so that a signal during its start-up ends it as cleanly. The
-// headless kit leaves signals alone.
+// From now on the quit signals (SIGINT, SIGHUP, SIGTERM) ask the program
+// to quit at its next processMessages instead of ending it at once, with a
+// watchdog for a quit that cannot be acted on; the streams and signals the
+// system brings on the game's own writes no longer end it. start() does this
+// too; a program calls it first thing, so that a signal during its start-up
+// ends it as cleanly. What happens in each case is told in docs/files.md.
 void catchQuitSignals();
 
 // 0 while the program goes on; -1 once the window was closed or SIGINT,
@@ -114,24 +112,6 @@ void present();
 void clearScreen();
 
 // ---- Keyboard and joypads ----
-// The eight keys the kit reads, by their codes in the 256-entry key table
-// (the codes of the media layer the game was designed for).
-enum class KeyCode : int {
-    Up = 0xC8,
-    Down = 0xD0,
-    Left = 0xCB,
-    Right = 0xCD,
-    Z = 0x2C,
-    X = 0x2D,
-    C = 0x2E,
-    V = 0x2F,
-};
-// The eight: the arrows up, down, left and right, then Z, X, C and V.
-inline constexpr KeyCode kKeyCodes[8] = {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
-                                         KeyCode::Z,  KeyCode::X,    KeyCode::C,    KeyCode::V};
-// A key's place in the key table.
-constexpr int keyIndex(KeyCode key) { return static_cast<int>(key); }
-
 // Fills 256 bytes, one per key code, non-zero while that key is down. All
 // zero while the window lacks focus.
 void readKeyboard(char keys[256]);
@@ -147,7 +127,6 @@ bool pollJoypad(int id);
 int joypadMask(int pad);
 
 // ---- Sound ----
-enum class PlayType { Once = 1, Loop = 3 };
 // Loads a WAV or MP3 with the given number of overlapping play buffers;
 // -1 on failure. Whether music is decoded whole or while it plays follows
 // setStreamingLoads at the moment of loading.
@@ -164,55 +143,5 @@ void playSound(int handle, PlayType type);
 void stopSound(int handle);
 // Whether any buffer of the sound is sounding.
 bool isSoundPlaying(int handle);
-
-// ---- Files ----
-// Only plain files are read: a folder, a pipe or a device in a file's place
-// (a FIFO would block the game, /dev/zero would never end) is refused at
-// once, without waiting for a writer.
-struct FileRead {
-    enum class Status { Ok, Missing, NotPlainFile, Unreadable };
-    Status status = Status::Missing;
-    // The system's error number when opening or reading failed.
-    int error = 0;
-    // The file holds more than the limit; what was read is its start.
-    bool cut = false;
-
-    bool ok() const { return status == Status::Ok; }
-    // Why a read failed: the system's reason, or "not a plain file".
-    std::string why() const;
-};
-
-// Reads at most limit bytes of the plain file at path into bytes.
-FileRead readFileStart(const char* path, std::size_t limit, std::string* bytes);
-
-// The length of the UTF-8 byte-order mark (EF BB BF) at the start of text,
-// which some editors write at the start of every text file: 3 when text
-// starts with one, 0 otherwise. The readers of text files read past it.
-std::size_t byteOrderMarkLength(const std::string& text);
-
-// The character that ends the lines of text: a line feed (with a carriage
-// return before it or not), or, in a text with carriage returns and no line
-// feed at all, which old Mac editors write, the carriage return. The readers
-// of text files split their lines at it.
-char lineEndOf(const std::string& text);
-
-// Writes text to path so that neither a crash, a kill nor a full disk ever
-// leaves it torn: through the temporary file path + ".tmp", flushed to the
-// disk and then renamed over path. false (and path untouched, no temporary
-// file left) on any failure; why then says what failed. A temporary file left
-// by a write that was killed midway is replaced by the next write.
-// When path is a symbolic link, the file it leads to is written the same way
-// (its temporary file beside it), so the link stays. A file this process may
-// not write, or whose mode gives no one write permission (which root would
-// write all the same), is read-only and left as it is; so is anything but a
-// plain file in the way. On a read-only file system why names the folder.
-// A file that stands there keeps its permissions; a new one gets read and
-// write for all, less the umask, as any program's new file does.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string* why = nullptr);
-
-// Whether this process may create and replace files in the folder; when
-// not, why says what stands in the way, naming the folder as shownAs (the
-// folder itself when nullptr).
-bool folderWritable(const char* folder, std::string* why = nullptr, const char* shownAs = nullptr);
 
 }  // namespace kit

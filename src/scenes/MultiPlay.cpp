@@ -1,7 +1,7 @@
 #include "scenes/MultiPlay.h"
 
-#include "kit/CRand.h"
 #include "kit/Kit.h"
+#include "kit/base/CRand.h"
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/SceneId.h"

@@ -6,6 +6,9 @@
 
 #include "board/DecimalScan.h"
 #include "kit/Kit.h"
+#include "kit/files/FileRead.h"
+#include "kit/files/FileWrite.h"
+#include "kit/files/TextLines.h"
 #include "shell/Manifest.h"
 
 namespace {
@@ -229,10 +232,6 @@ void ScoreTable::reread(int difficulty) {
         kit::report(fault.c_str());
     }
     readFault_[difficulty] = fault;
-}
-
-bool ScoreTable::keepsFile(int difficulty) const {
-    return difficulty >= 0 && difficulty < kDifficulties && notReadWhole_[difficulty];
 }
 
 int ScoreTable::findRank(int score, int difficulty) {

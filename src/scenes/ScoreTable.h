@@ -27,17 +27,15 @@ public:
     // files are not touched. Mind the order: level comes before time here,
     // while the entry and the file line hold time before level.
     void insert(int position, int difficulty, int score, int level, int time, const char* name);
-    // Whether the difficulty's file stood there but its ten lines could not
-    // be read whole (unreadable, not a plain file, or longer than the game
-    // reads before the tenth line end) when it was last read: its places
-    // hold what could be read, and a save never replaces it.
-    bool keepsFile(int difficulty) const;
 
     ScoreEntry entries[kDifficulties][kRankingPlaces];
 
 private:
-    // By difficulty: the file could not be read whole at its last reading
-    // (keepsFile), and the line that reading said about it ("" for none).
+    // By difficulty: the file stood there but its ten lines could not be read
+    // whole at its last reading (unreadable, not a plain file, or longer
+    // than the game reads before the tenth line end), so that its places hold
+    // what could be read and a save never replaces it; and the line that
+    // reading said about it ("" for none).
     bool notReadWhole_[kDifficulties] = {};
     std::string readFault_[kDifficulties];
 };

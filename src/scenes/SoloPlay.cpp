@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kit/CRand.h"
 #include "kit/Kit.h"
+#include "kit/base/CRand.h"
 #include "shell/Graphics.h"
 #include "shell/Input.h"
 #include "shell/Manifest.h"

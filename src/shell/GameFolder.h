@@ -7,7 +7,7 @@
 // started.
 #pragma once
 
-#include "kit/FilesFolder.h"
+#include "kit/files/FilesFolder.h"
 
 // Finds the game's folder and enters it. When neither folder holds the
 // game's files, says where it looked in one line on standard error and

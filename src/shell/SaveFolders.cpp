@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/Kit.h"
+#include "kit/files/FileWrite.h"
 
 void reportUnsavableFolders() {
     // The working folder by its full name: "." tells the player nothing.

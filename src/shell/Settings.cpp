@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "kit/Profile.h"
+#include "kit/files/Profile.h"
 #include "shell/Manifest.h"
 
 namespace {

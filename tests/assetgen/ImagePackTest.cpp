@@ -13,7 +13,7 @@
 #include "HexCell.h"
 #include "ImageSet.h"
 #include "board/BuiltinData.h"
-#include "kit/BmpDecoder.h"
+#include "kit/picture/BmpDecoder.h"
 #include "shell/Manifest.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "board/BuiltinData.h"
-#include "kit/CRand.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/base/CRand.h"
 #include "shell/Manifest.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace boardtest {
 

@@ -11,14 +11,14 @@
 #include "board/BoardPos.h"
 #include "board/GameData.h"
 #include "board/QuorvelCtrl.h"
-#include "kit/CRand.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/base/CRand.h"
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "shell/Input.h"
 #include "support/HeadlessKit.h"
 #include "support/Screenshot.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "BoardFixture.h"
 #include "board/BoardPos.h"
-#include "kit/CRand.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/base/CRand.h"
 #include "shell/Graphics.h"
 #include "shell/ImageId.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

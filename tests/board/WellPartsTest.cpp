@@ -7,7 +7,7 @@
 #include "board/ParticleBurst.h"
 #include "board/PieceRandomizer.h"
 #include "board/WellGrid.h"
-#include "kit/CRand.h"
+#include "kit/base/CRand.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/BmpDecoder.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/picture/BmpDecoder.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/CRand.h"
+#include "kit/base/CRand.h"
 
 namespace {
 

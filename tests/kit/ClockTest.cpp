@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "kit/Clock.h"
+#include "kit/base/Clock.h"
 
 namespace {
 

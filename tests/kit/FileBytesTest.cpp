@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "kit/FileBytes.h"
+#include "kit/files/FileBytes.h"
 #include "support/HeadlessKit.h"
 
 namespace {

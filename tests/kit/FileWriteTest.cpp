@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "kit/files/FileWrite.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
 

@@ -10,8 +10,9 @@
 #include <system_error>
 #include <vector>
 
-#include "kit/FilesFolder.h"
 #include "kit/Kit.h"
+#include "kit/files/FileWrite.h"
+#include "kit/files/FilesFolder.h"
 #include "support/HeadlessKit.h"
 
 namespace fs = std::filesystem;

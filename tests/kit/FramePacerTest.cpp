@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/FramePacer.h"
+#include "kit/base/FramePacer.h"
 
 namespace {
 

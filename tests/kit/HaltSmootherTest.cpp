@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/HaltSmoother.h"
+#include "kit/base/HaltSmoother.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "kit/files/FileWrite.h"
 #include "shell/Manifest.h"
 #include "support/HeadlessKit.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "support/HeadlessKit.h"
 #include "support/SoundFiles.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kit/ImageStore.h"
+#include "kit/picture/ImageStore.h"
 #include "support/HeapUse.h"
 
 namespace {

@@ -12,16 +12,26 @@
 #include <functional>
 #include <string>
 
-#include "kit/ColourDepth.h"
-#include "kit/Headless.h"
-#include "kit/InstanceLock.h"
 #include "kit/Kit.h"
-#include "kit/KitConfig.h"
-#include "kit/SignalWatch.h"
+#include "kit/backend/Backend.h"
+#include "kit/base/KitConfig.h"
+#include "kit/core/NoBackend.h"
+#include "kit/files/FileWrite.h"
+#include "kit/files/InstanceLock.h"
+#include "kit/picture/ColourDepth.h"
+#include "kit/sdl/SdlBackend.h"
+#include "kit/sdl/SignalWatch.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
+
+// Hands the SDL backend to the kit, as the program's entry point does.
+void useSdl() {
+    static kit::SdlBackend sdl;
+    kit::useBackend(sdl.parts());
+}
 
 bool logHas(const std::string& part) {
     for (const std::string& line : kit::headless::logLines()) {
@@ -74,19 +84,42 @@ TEST(KitLifecycle, HeadlessClockIsSetByTestsAndAdvancedByWaits) {
     EXPECT_EQ(kit::tickCount(), 0x10u) << "the count wraps like a 32-bit tick count";
 }
 
-// The backend is picked before start and stays until the end: a selection
-// while the kit runs changes nothing, and one after the end takes effect.
+// A video part that opens at once and counts its presents.
+class CountingVideo final : public kit::VideoBackend {
+public:
+    void catchQuitSignals() override {}
+    bool open(const kit::KitConfig&, kit::KitLog&, std::string&) override { return true; }
+    void close(kit::KitLog&) override {}
+    void present(const kit::Surface&) override { ++presents; }
+    bool processMessages() override { return false; }
+    bool checkQuit() override { return false; }
+    bool hasFocus() const override { return true; }
+    int presents = 0;
+};
+
+// The backend is handed over before start and stays until the end: one
+// handed over while the kit runs changes nothing, one after the end serves
+// the next start.
 TEST(KitLifecycle, TheBackendCannotChangeWhileTheKitRuns) {
     test::HeadlessKit fixture;
-    kit::selectBackend(kit::Backend::Sdl);
-    EXPECT_EQ(kit::currentBackend(), kit::Backend::Headless);
+    CountingVideo video;
+    kit::NoInput input;
+    kit::NoSound sound;
+    kit::SystemClock clock;
+    kit::Backend other{video, input, sound, clock, false};
+    kit::useBackend(other);
     kit::present();
     EXPECT_EQ(kit::headless::presentCount(), 1);
+    EXPECT_EQ(video.presents, 0);
     EXPECT_EQ(kit::processMessages(), 0);
     kit::end();
-    kit::selectBackend(kit::Backend::Sdl);
-    EXPECT_EQ(kit::currentBackend(), kit::Backend::Sdl);
-    kit::selectBackend(kit::Backend::Headless);
+    kit::useBackend(other);
+    ASSERT_EQ(kit::start(), 0);
+    kit::present();
+    EXPECT_EQ(video.presents, 1);
+    EXPECT_EQ(kit::headless::presentCount(), 1);
+    kit::end();
+    kit::headless::use();
 }
 
 TEST(KitLifecycle, PresentShowsTheBackBufferAndClearBlackensIt) {
@@ -279,7 +312,7 @@ TEST(KitLifecycle, MessagesToAStandardErrorNobodyReadsAreDropped) {
         }
         ::close(ends[0]);
         ::close(ends[1]);
-        kit::selectBackend(kit::Backend::Sdl);
+        useSdl();
         kit::catchQuitSignals();
         kit::report("first message");
         kit::report("second message");
@@ -296,7 +329,7 @@ TEST(KitLifecycle, MessagesToAStandardErrorNobodyReadsAreDropped) {
 TEST(KitLifecycle, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
     test::HeadlessKit folder(false);
     test::ChildOutcome out = test::runChild([] {
-        kit::selectBackend(kit::Backend::Sdl);
+        useSdl();
         kit::catchQuitSignals();
         rlimit limit{16, 16};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -401,7 +434,7 @@ TEST(KitLifecycle, AQuitThatCannotBeActedOnEndsTheProgramSecondsLater) {
             if (c.alarmIgnored) {
                 std::signal(SIGALRM, SIG_IGN);
             }
-            kit::selectBackend(kit::Backend::Sdl);
+            useSdl();
             kit::catchQuitSignals();
             ::raise(c.sent);
             if (c.saving) {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "kit/KitLog.h"
+#include "kit/files/KitLog.h"
 #include "support/HeadlessKit.h"
 
 namespace {
@@ -31,11 +31,17 @@ bool whole(const std::string& line, std::map<char, std::vector<int>>& seen) {
 
 // The display-loss handler writes its line from whichever thread Xlib calls
 // it on, while the frame loop may be writing its own: two threads writing at
-// once leave every line whole and once, in the memory log and in the file.
+// once leave every line whole and once, in the file and in what the log's
+// sink sees.
 TEST(KitLog, TwoThreadsWritingLeaveEveryLineWhole) {
     test::HeadlessKit fixture(false);
     constexpr int kLinesEach = 4000;
+    struct Kept final : kit::LogSink {
+        std::vector<std::string> lines;
+        void line(const std::string& text) override { lines.push_back(text); }
+    } sink;
     kit::KitLog log;
+    log.setSink(&sink);
     ASSERT_TRUE(log.begin(true, "Log.txt"));
     std::atomic<int> ready{0};
     auto writer = [&](char mark) {
@@ -58,7 +64,7 @@ TEST(KitLog, TwoThreadsWritingLeaveEveryLineWhole) {
     for (std::string line; std::getline(file, line);) {
         fileLines.push_back(line);
     }
-    for (const auto& [where, lines] : {std::pair{"memory", log.lines()}, std::pair{"file", fileLines}}) {
+    for (const auto& [where, lines] : {std::pair{"sink", sink.lines}, std::pair{"file", fileLines}}) {
         std::map<char, std::vector<int>> seen{{'a', std::vector<int>(kLinesEach)},
                                               {'b', std::vector<int>(kLinesEach)}};
         int broken = 0;

@@ -15,8 +15,8 @@
 #include "Mp3Encoder.h"
 #include "Synth.h"
 #include "kit/Kit.h"
-#include "kit/MixerSound.h"
-#include "kit/SoundBackend.h"
+#include "kit/sdl/MixerSound.h"
+#include "kit/sound/SoundPolicy.h"
 #include "support/HeadlessKit.h"
 #include "support/SoundFiles.h"
 

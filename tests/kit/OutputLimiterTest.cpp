@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kit/OutputLimiter.h"
+#include "kit/base/OutputLimiter.h"
 
 namespace {
 

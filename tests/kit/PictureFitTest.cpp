@@ -3,7 +3,7 @@
 #include <climits>
 #include <iterator>
 
-#include "kit/PictureFit.h"
+#include "kit/picture/PictureFit.h"
 
 namespace {
 

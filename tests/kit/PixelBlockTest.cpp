@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "kit/PixelBlock.h"
+#include "kit/base/PixelBlock.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "kit/Kit.h"
-#include "kit/Profile.h"
+#include "kit/files/FileWrite.h"
+#include "kit/files/Profile.h"
 #include "support/HeadlessKit.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // joystick standing in for a real one (plugged, moved, unplugged, replugged).
 #include <gtest/gtest.h>
 
-#include "kit/SdlJoypads.h"
-#include "kit/VirtualJoypad.h"
+#include "kit/sdl/SdlJoypads.h"
+#include "support/VirtualJoypad.h"
 
 namespace {
 

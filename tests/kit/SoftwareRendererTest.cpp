@@ -5,9 +5,9 @@
 #include <memory>
 #include <random>
 
-#include "kit/ImageStore.h"
-#include "kit/ScaledCache.h"
-#include "kit/SoftwareRenderer.h"
+#include "kit/picture/ImageStore.h"
+#include "kit/picture/ScaledCache.h"
+#include "kit/picture/SoftwareRenderer.h"
 
 namespace {
 

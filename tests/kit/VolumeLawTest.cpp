@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kit/VolumeLaw.h"
+#include "kit/base/VolumeLaw.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/WindowFrame.h"
+#include "kit/sdl/WindowFrame.h"
 
 namespace {
 

@@ -16,10 +16,9 @@
 #include <vector>
 
 #include "board/GameData.h"
-#include "kit/BmpDecoder.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
-#include "kit/SoundBackend.h"
+#include "kit/picture/BmpDecoder.h"
+#include "kit/sound/SoundPolicy.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"
@@ -30,6 +29,7 @@
 #include "support/BuiltinTables.h"
 #include "support/HeadlessKit.h"
 #include "support/SoundFiles.h"
+#include "support/headless/Headless.h"
 
 namespace fs = std::filesystem;
 
@@ -313,7 +313,6 @@ TEST_P(DamagedFile, GivesOneMessageSafeValuesAndLosesNothingElse) {
         // before the tenth line end): then the file is kept as it is, and
         // the save says so.
         const bool kept = c.damage == Damage::HugeHead;
-        EXPECT_EQ(table.keepsFile(difficulty), kept);
         const std::string held = kept ? test::readFile(c.file.path) : "";
         testing::internal::CaptureStderr();
         table.insert(0, difficulty, 2000000000, 999, 1234, "NEW");

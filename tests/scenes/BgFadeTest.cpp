@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "SceneRig.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/BgFade.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SceneRig.h"
-#include "kit/Surface.h"
+#include "kit/base/Surface.h"
 
 class ContactSheet {
 public:

@@ -1,6 +1,6 @@
 #include "CutRecorder.h"
 
-#include "kit/Headless.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "board/GameData.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
-#include "kit/Profile.h"
+#include "kit/files/Profile.h"
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"
 #include "shell/ImageId.h"
@@ -27,6 +26,7 @@
 #include "support/BuiltinTables.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace fs = std::filesystem;
 

@@ -19,7 +19,7 @@
 #include "CutRecorder.h"
 #include "MultiRig.h"
 #include "SoloRig.h"
-#include "kit/BmpDecoder.h"
+#include "kit/picture/BmpDecoder.h"
 #include "scenes/Title.h"
 #include "shell/Manifest.h"
 #include "support/Screenshot.h"

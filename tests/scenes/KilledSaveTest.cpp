@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "kit/Profile.h"
+#include "kit/files/Profile.h"
 #include "scenes/Option.h"
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MultiRig.h"
-#include "kit/Headless.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MultiRig.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

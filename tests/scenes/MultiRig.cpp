@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/Headless.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SceneRig.h"
-#include "kit/Profile.h"
+#include "kit/files/Profile.h"
 #include "scenes/Option.h"
 #include "shell/Input.h"
 #include "shell/Sound.h"

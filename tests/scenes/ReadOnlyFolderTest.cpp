@@ -17,15 +17,15 @@
 #include <set>
 #include <string>
 
-#include "kit/Headless.h"
-#include "kit/InstanceLock.h"
 #include "kit/Kit.h"
+#include "kit/files/InstanceLock.h"
 #include "scenes/Option.h"
 #include "scenes/ScoreTable.h"
 #include "shell/Application.h"
 #include "shell/Mode.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace fs = std::filesystem;
 

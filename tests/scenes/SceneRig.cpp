@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "board/QuorvelCtrl.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "scenes/SceneFactory.h"
 #include "shell/Manifest.h"
 #include "shell/Text.h"
+#include "support/headless/Headless.h"
 
 namespace fs = std::filesystem;
 
@@ -106,7 +106,7 @@ SceneRig::SceneRig(SceneId first, const std::function<void()>& prepare) {
 void SceneRig::start(SceneId first) {
     writeMissingSounds();
     keyboardState = KeyboardState{};
-    kit::selectBackend(kit::Backend::Headless);
+    kit::headless::use();
     readWindowSettings();
     app_ = std::make_unique<Application>(createScene);
     loadSounds();

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
 #include "scenes/ScoreTable.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneRig.h"
-#include "kit/Headless.h"
 #include "scenes/ScoreDisplay.h"
 #include "scenes/Title.h"
 #include "support/Screenshot.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
-#include "kit/Profile.h"
+#include "kit/files/Profile.h"
 #include "scenes/MultiPlay.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/ScoreTable.h"
@@ -29,6 +28,7 @@
 #include "shell/SceneId.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LUMBARA_HEAP_IS_SANITIZED 1

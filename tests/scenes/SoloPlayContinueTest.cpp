@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "SoloRig.h"
-#include "kit/CRand.h"
-#include "kit/Headless.h"
+#include "kit/base/CRand.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "SoloRig.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Text.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "SoloRig.h"
 
-#include "kit/Headless.h"
 #include "shell/Manifest.h"
+#include "support/headless/Headless.h"
 
 SoloRig::SoloRig(const std::function<void()>& prepare)
     : SceneRig(SceneId::Logo, [&prepare] {

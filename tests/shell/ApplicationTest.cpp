@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
-#include "kit/InstanceLock.h"
 #include "kit/Kit.h"
+#include "kit/files/InstanceLock.h"
 #include "shell/Application.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

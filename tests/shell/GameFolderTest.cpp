@@ -10,13 +10,13 @@
 #include <set>
 #include <string>
 
-#include "kit/FilesFolder.h"
-#include "kit/Headless.h"
 #include "kit/Kit.h"
+#include "kit/files/FilesFolder.h"
 #include "shell/Application.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace fs = std::filesystem;
 

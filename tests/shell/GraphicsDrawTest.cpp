@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Graphics.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Input.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Application.h"
 #include "shell/Manifest.h"
 #include "shell/Mode.h"
 #include "shell/Sound.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

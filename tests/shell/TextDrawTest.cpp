@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/Headless.h"
 #include "kit/Kit.h"
 #include "shell/Graphics.h"
 #include "shell/Text.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "kit/Kit.h"
 #include "shell/Manifest.h"
+#include "support/headless/Headless.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,7 @@ HeadlessKit::HeadlessKit(bool startKit, GameFiles files) {
         copyFreshSettings();
     }
     kit::end();
-    kit::selectBackend(kit::Backend::Headless);
+    kit::headless::use();
     if (startKit) {
         start();
     }

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "kit/Headless.h"
 #include "support/HeadlessKit.h"
+#include "support/headless/Headless.h"
 
 namespace test {
 
