@@ -1,18 +1,11 @@
-// Turns SIGINT, SIGHUP and SIGTERM into a quit request. The handlers are
-// installed once for the whole run of the program, as early as it likes
-// (install), and stay: a signal at any moment after that, before the window
-// opens, during loading or while the kit ends, only sets a flag, so the game
-// finishes what it is doing and ends with code 0. SIGINT and SIGHUP that the
-// starting process set to be ignored (nohup, a shell's background job) stay
-// ignored; those caught are unblocked, should the program have been started
-// with them blocked. A program that has not ended 5 s after the first of
-// them is stuck where the flag cannot reach it (a display that does not
-// answer, a save to a disk that does not): it is ended then, with code 1 and
-// one line on standard error that names what held it up (WaitNote).
-// SIGPIPE and SIGXFSZ are ignored from then on: a message on a standard
-// error nobody reads any more is dropped, a write past the file-size limit
-// fails, and the game goes on. A standard stream that was closed is opened
-// on /dev/null first, so that nothing the program opens takes its number.
+// Turns SIGINT, SIGHUP and SIGTERM into a quit request, installed once for
+// the whole run and as early as the program likes, so that a quit at any
+// moment lets the game finish what it is doing; with a 5 s watchdog for a
+// program stuck where the request cannot reach it, which names what held
+// it up (WaitNote). It also keeps the signals and streams that the system
+// brings on the program's own writes (SIGPIPE, SIGXFSZ, a closed standard
+// stream) from ending it. What the player meets in each case is told in
+// docs/files.md.
 //
 // The handler only sets the flag and writes one byte to a pipe (both safe
 // inside a handler); while the kit runs (start to stop), a helper thread
