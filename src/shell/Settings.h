@@ -1,9 +1,9 @@
 // The game's settings file (kSettingsFile, "./setting.ini"): the one place
-// that reads and writes it. The file is a private-profile file (kit/Profile.h has its
-// rules); a missing file reads as if every key were missing, and a missing
-// key takes the value given below. Each part of the game reads the file when
-// it starts up, the option screen again each time it opens, so each sees the
-// file as it then stands.
+// that reads and writes it. The file is a private-profile file
+// (kit/files/Profile.h has its rules); a missing file reads as if every key
+// were missing, and a missing key takes the value given below. Each part of
+// the game reads the file when it starts up, the option screen again each
+// time it opens, so each sees the file as it then stands.
 #pragma once
 
 #include <optional>
