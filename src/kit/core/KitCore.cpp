@@ -173,9 +173,7 @@ int loadImage(const char* path) {
     auto surface = std::make_unique<Surface>();
     std::string error;
     bool loaded = BmpDecoder::load(path, *surface, error);
-    if (k.backend->watch != nullptr) {
-        k.backend->watch->fileLoaded(path);
-    }
+    k.fileLoaded(path);
     if (!loaded) {
         report((std::string("image ") + (path != nullptr ? path : "(null)") + ": " + error).c_str());
         return -1;

@@ -10,9 +10,7 @@ using detail::kit;
 
 int loadSound(const char* path, int buffers) {
     int handle = kit().sound().load(path, buffers);
-    if (kit().backend->watch != nullptr) {
-        kit().backend->watch->fileLoaded(path);
-    }
+    kit().fileLoaded(path);
     return handle;
 }
 

@@ -39,6 +39,13 @@ struct KitState {
     // The backend's sound while the kit runs; silence before the start and
     // after the end.
     SoundBackend& sound() { return started ? backend->sound : silence; }
+
+    // An image or a sound file has just been loaded, or failed to load.
+    void fileLoaded(const char* path) {
+        if (backend->watch != nullptr) {
+            backend->watch->fileLoaded(path);
+        }
+    }
 };
 
 // Constructed before main and destroyed after it: every drawing call reaches

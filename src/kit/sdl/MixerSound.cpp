@@ -126,12 +126,14 @@ void MixerSound::finishMix(void* mixer, Uint8* stream, int bytes) {
 }
 
 template <typename Halt>
-void MixerSound::smoothHalt(Halt halt) {
-    if (smoother_) {
+void MixerSound::halt(bool sounding, Halt halting) {
+    // A halt of what is silent leaves no step to glide over.
+    const bool smooth = sounding && smoother_ != nullptr;
+    if (smooth) {
         smoother_->haltStarting();
     }
-    halt();
-    if (smoother_) {
+    halting();
+    if (smooth) {
         smoother_->haltDone();
     }
 }
@@ -251,12 +253,8 @@ void MixerSound::play(int handle, PlayType type) {
         // The one music stream: starting this sound ends any other streamed one.
         Mix_VolumeMusic(sound.mixerVolume);
         int played = -1;
-        auto start = [&] { played = Mix_PlayMusic(sound.music.get(), loop ? -1 : 0); };
-        if (Mix_PlayingMusic() != 0) {
-            smoothHalt(start);
-        } else {
-            start();
-        }
+        // Playing halts the tune that plays.
+        halt(Mix_PlayingMusic() != 0, [&] { played = Mix_PlayMusic(sound.music.get(), loop ? -1 : 0); });
         if (played == 0) {
             musicOwner_ = handle;
         } else {
@@ -279,22 +277,16 @@ void MixerSound::stop(int handle) {
     }
     if (sound->music) {
         if (ownsMusic(handle)) {
-            if (Mix_PlayingMusic() != 0) {
-                smoothHalt(Mix_HaltMusic);
-            } else {
-                Mix_HaltMusic();
-            }
+            halt(Mix_PlayingMusic() != 0, Mix_HaltMusic);
             musicOwner_ = -1;
         }
         return;
     }
-    if (voicesPlaying(handle) > 0) {
-        smoothHalt([sound] {
-            for (int i = 0; i < sound->channels; ++i) {
-                Mix_HaltChannel(sound->firstChannel + i);
-            }
-        });
-    }
+    halt(voicesPlaying(handle) > 0, [sound] {
+        for (int i = 0; i < sound->channels; ++i) {
+            Mix_HaltChannel(sound->firstChannel + i);
+        }
+    });
 }
 
 bool MixerSound::isPlaying(int handle) const { return voicesPlaying(handle) > 0; }

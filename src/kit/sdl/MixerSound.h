@@ -80,10 +80,10 @@ private:
     // Decodes the bytes whole into `sound`: a chunk of the sound's exact
     // length; none when the mixer cannot decode them.
     static void decodeWhole(const std::string& bytes, Sound* sound);
-    // Runs `halt`, which halts sounds that sound, with the step it leaves
-    // in the output smoothed.
+    // Runs `halting`, which halts sounds; when they were `sounding`, the
+    // step it leaves in the output is smoothed.
     template <typename Halt>
-    void smoothHalt(Halt halt);
+    void halt(bool sounding, Halt halting);
     // SDL2_mixer's post-mix hook: the smoother and the limiter over the
     // finished mix.
     static void finishMix(void* mixer, Uint8* stream, int bytes);

@@ -69,6 +69,13 @@ std::string videoDriversToTry() {
     return leftOut ? drivers : "";
 }
 
+// Why SDL's video could not start: the process's want of file descriptors
+// when that is the cause (checked with SDL's video ended), else otherwise.
+std::string cannotStartVideo(const std::string& otherwise) {
+    std::string shortage = DisplayProbe::descriptorShortage();
+    return "cannot start video: " + (shortage.empty() ? otherwise : shortage);
+}
+
 std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string text(const char* format, ...) {
     char buffer[256];
@@ -126,9 +133,7 @@ bool SdlVideo::startVideo(std::string& error) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (!started) {
-        std::string why = SDL_GetError();
-        std::string shortage = DisplayProbe::descriptorShortage();
-        error = "cannot start video: " + (shortage.empty() ? why : shortage);
+        error = cannotStartVideo(SDL_GetError());
         return false;
     }
     videoStarted_ = true;
@@ -142,14 +147,9 @@ bool SdlVideo::startVideo(std::string& error) {
         // a file descriptor: that is checked as SDL tried it, with no video.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoStarted_ = false;
-        std::string shortage = DisplayProbe::descriptorShortage();
         const char* display = SDL_getenv("DISPLAY");
-        error =
-            "cannot start video: " +
-            (!shortage.empty()
-                 ? shortage
-                 : std::string("no display could be opened (DISPLAY ") +
-                       (display != nullptr ? std::string("is ") + display : std::string("is not set")) + ")");
+        error = cannotStartVideo(std::string("no display could be opened (DISPLAY ") +
+                                 (display != nullptr ? std::string("is ") + display : "is not set") + ")");
         return false;
     }
     log_->line("video driver: " + driverName);
